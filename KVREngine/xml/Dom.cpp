@@ -1,0 +1,109 @@
+#include "xml/Dom.h"
+
+#include "utils/InputError.h"
+#include "utils/Numbers.h"
+#include "utils/Text.h"
+
+#include <algorithm>
+
+namespace vkvr {
+
+bool HasName(const DOMNode& node, std::string_view name)
+{
+    const XMLCh* unit = node.getNodeName();
+    for (const char letter : name)
+        if (*unit++ != static_cast<XMLCh>(letter))
+            return false;
+    return *unit == 0;
+}
+
+Elements GetChildElements(const DOMNode* node)
+{
+    Elements children;
+    if (IsElement(node))
+        for (DOMNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling())
+            if (IsElement(child))
+                children.push_back(static_cast<DOMElement*>(child));
+    return children;
+}
+
+DOMNode* FindChildNodeByName(const DOMNode* node, std::string_view name)
+{
+    DOMNode* child = node != nullptr ? node->getFirstChild() : nullptr;
+    while (child != nullptr && !HasName(*child, name))
+        child = child->getNextSibling();
+    return child;
+}
+
+Elements GetElementsByTagName(const DOMNode* node, std::string_view name)
+{
+    Elements found;
+    ForEachDescendant(node, [&](DOMElement& element) {
+        if (HasName(element, name))
+            found.push_back(&element);
+    });
+    return found;
+}
+
+DOMElement* GetSingleElementByTagName(const DOMNode* node, std::string_view name)
+{
+    const Elements found = GetElementsByTagName(node, name);
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+void RemoveNode(DOMNode* node)
+{
+    if (node != nullptr && node->getParentNode() != nullptr)
+        node->getParentNode()->removeChild(node);
+}
+
+void RemoveElementsByTagName(DOMNode* node, std::initializer_list<std::string_view> names)
+{
+    Elements doomed;
+    ForEachDescendant(node, [&](DOMElement& element) {
+        if (std::ranges::any_of(names, [&](std::string_view name) { return HasName(element, name); }))
+            doomed.push_back(&element);
+    });
+    std::ranges::for_each(doomed, RemoveNode);
+}
+
+DOMElement& AppendElement(DOMElement& parent, std::string_view name)
+{
+    DOMElement* child = parent.getOwnerDocument()->createElement(ToXmlString(name).c_str());
+    parent.appendChild(child);
+    return *child;
+}
+
+DOMElement& ResetChildElement(DOMElement& parent, std::string_view name)
+{
+    if (const Elements old = GetElementsByTagName(&parent, name); !old.empty())
+        RemoveNode(old.front());
+    return AppendElement(parent, name);
+}
+
+void SetAttribute(DOMElement& element, std::string_view name, std::string_view text)
+{
+    element.setAttribute(ToXmlString(name).c_str(), ToXmlString(text).c_str());
+}
+
+void SetNumberAttribute(DOMElement& element, std::string_view name, double value)
+{
+    try {
+        SetAttribute(element, name, DoubleToString(value));
+    } catch (const std::range_error& failure) {
+        throw InputError(
+            Concat({"'", name, "' of '", FromXmlString(element.getTagName()), "': ", failure.what()}));
+    }
+}
+
+std::string GetText(const DOMNode& node)
+{
+    return FromXmlString(node.getTextContent());
+}
+
+void SetText(DOMNode& node, std::string_view text)
+{
+    node.setTextContent(ToXmlString(text).c_str());
+}
+
+} // namespace vkvr
