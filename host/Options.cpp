@@ -1,0 +1,89 @@
+#include "Options.h"
+
+#include "ExitStatus.h"
+
+#include <CLI/CLI.hpp>
+
+namespace vireo {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsHome(const fs::path& folder)
+{
+    return fs::is_directory(folder / "StaticData");
+}
+
+/// Found from the executable, so that a build tree or an installation may be moved.
+fs::path BundledHome()
+{
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+    for (const char* relative : {VIREO_HOME_IN_BUILD_TREE, VIREO_HOME_WHEN_INSTALLED})
+        if (IsHome(programFolder / relative))
+            return programFolder / relative;
+    throw std::runtime_error("cannot find the bundled reference data; name a folder with --home");
+}
+
+std::string CheckHome(const std::string& folder)
+{
+    return IsHome(folder) ? "" : "there is no StaticData folder in " + folder;
+}
+
+std::string CheckOutput(const std::string& name)
+{
+    if (fs::path(name).extension() != ".xml")
+        return "the name must end in .xml: " + name;
+    const fs::path folder = fs::absolute(name).parent_path();
+    return fs::is_directory(folder) ? "" : "there is no folder " + folder.string();
+}
+
+CLI::App& AddCommand(CLI::App& app, Options& options, Command command, const char* name, const char* purpose)
+{
+    CLI::App& sub = *app.add_subcommand(name, purpose);
+    sub.callback([&options, command] { options.command = command; });
+    sub.add_option("deal", options.deal, "The deal")->required()->check(CLI::ExistingFile.description(""));
+    sub.add_option("-o,--output", options.output,
+                   "The deal with its results (default: DEAL.out.xml beside the deal);\n"
+                   "the log and aResult.csv go beside it")
+        ->type_name("OUT.xml")
+        ->check(CheckOutput);
+    sub.add_option("--home", options.home,
+                   "The folder with StaticData/ and the recovery engine (default: the bundled one)")
+        ->type_name("DIR")
+        ->check(CheckHome);
+    return sub;
+}
+
+void AddRunCommand(CLI::App& app, Options& options, Command command, const char* name, const char* purpose)
+{
+    AddCommand(app, options, command, name, purpose)
+        .add_flag("--pf", options.projectFinance, "Use the project-finance reference data");
+}
+
+Options WithAbsolutePaths(Options options)
+{
+    options.deal = fs::absolute(options.deal);
+    options.output = options.output.empty() ? fs::path(options.deal).replace_extension(".out.xml")
+                                            : fs::absolute(options.output);
+    options.home = fs::canonical(options.home.empty() ? BundledHome() : options.home);
+    return options;
+}
+
+} // namespace
+
+std::variant<Options, int> ParseCommandLine(int argc, char** argv)
+{
+    Options options;
+    CLI::App app("Simulates the defaults of a credit portfolio.", "vireo");
+    app.require_subcommand(1);
+    AddRunCommand(app, options, Command::Simulate, "simulate", "Simulate a deal and print its risk measures");
+    AddRunCommand(app, options, Command::Stats, "stats", "Write a deal's portfolio statistics only");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& stop) {
+        return app.exit(stop) == 0 ? kSuccess : kUsageError;
+    }
+    return WithAbsolutePaths(std::move(options));
+}
+
+} // namespace vireo

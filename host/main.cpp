@@ -1,0 +1,92 @@
+#include "ExitStatus.h"
+#include "Options.h"
+#include "Progress.h"
+#include "Report.h"
+#include "RunFolder.h"
+
+#include <VireoKVR.h>
+
+#include <iostream>
+
+namespace vireo {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// True when the output was written.
+bool CallLibrary(const Options& options, const RunFolder& folder)
+{
+    std::string texts[] = {"", folder.dealName(), fs::path(options.output).replace_extension().string()};
+    char* dir = texts[0].data();
+    char* input = texts[1].data();
+    char* output = texts[2].data();
+
+    if (options.command == Command::Stats)
+        (options.projectFinance ? VKVRPF_CalculateStats : VKVR_CalculateStats)(&dir, &input, &output, nullptr);
+    else if (options.projectFinance)
+        VKVRPF_RunSimulation(&dir, &input, &output, progress::Report);
+    else
+        return VKVR_RunSimulation(&dir, &input, &output, progress::Report);
+    // These exports return nothing, and the log may be switched off.
+    return folder.summary().has_value();
+}
+
+/// Relative to the working directory if it lies below it.
+std::string Shown(const fs::path& path)
+{
+    const fs::path relative = path.lexically_proximate(fs::current_path());
+    return (*relative.begin() == ".." ? path : relative).string();
+}
+
+struct Outcome {
+    bool succeeded = false;
+    std::string summary;
+    fs::path log;
+};
+
+Outcome RunDeal(const Options& options)
+{
+    const RunFolder folder(options.home, options.deal);
+    const bool succeeded = CallLibrary(options, folder);
+    progress::EraseBar();
+    if (!succeeded)
+        PrintErrors(std::cerr, folder.log());
+    return {.succeeded = succeeded,
+            .summary = folder.summary().value_or(""),
+            .log = folder.deliverTo(options.output.parent_path())};
+}
+
+int Execute(const Options& options)
+{
+    progress::CatchInterrupt();
+    const Outcome outcome = RunDeal(options);
+    if (outcome.succeeded) {
+        PrintRiskMeasures(std::cout, outcome.summary);
+        std::cout << "Results: " << Shown(options.output) << "\nLog:     " << Shown(outcome.log) << '\n';
+    } else if (fs::is_empty(outcome.log)) {
+        std::cerr << "vireo: the run failed and logged nothing; unset VKVR_LOGGING to see why\n";
+    } else {
+        std::cerr << "vireo: the run failed; its log is " << Shown(outcome.log) << '\n';
+    }
+
+    if (outcome.succeeded && progress::WasCancelled())
+        std::cerr << "vireo: interrupted; the results are partial, from the trials done so far\n";
+    if (progress::WasInterrupted())
+        return kInterrupted;
+    return outcome.succeeded ? kSuccess : kFailure;
+}
+
+} // namespace
+} // namespace vireo
+
+int main(int argc, char** argv)
+{
+    try {
+        const auto request = vireo::ParseCommandLine(argc, argv);
+        const auto* options = std::get_if<vireo::Options>(&request);
+        return options != nullptr ? vireo::Execute(*options) : std::get<int>(request);
+    } catch (const std::exception& failure) {
+        std::cerr << "vireo: " << failure.what() << '\n';
+        return vireo::kFailure;
+    }
+}
