@@ -16,7 +16,7 @@ constexpr const char* kEngineInstallation = "Dwellgrid";
 /// A recovery engine's folder is not linked as a whole, because every run writes its results there.
 void LinkEntries(const fs::path& home, const fs::path& standIn)
 {
-    for (const fs::path entry : fs::directory_iterator(home)) {
+    for (const fs::path& entry : fs::directory_iterator(home)) {
         const fs::path link = standIn / entry.filename();
         if (std::error_code unreadable; fs::is_directory(entry / kEngineInstallation, unreadable)) {
             fs::create_directory(link);
@@ -88,7 +88,7 @@ fs::path RunFolder::deliverTo(const fs::path& folder) const
         Write(folder / kSummaryName, std::ios::app, *text);
 
     // Renamed into place: of two runs that end at once, one leaves its whole log.
-    const fs::path draft = folder / ("." + root_.path.filename().string() + ".log");
+    const fs::path draft = (folder / root_.path.filename()).concat(".tmp");
     try {
         Write(draft, std::ios::trunc, log());
         fs::rename(draft, folder / kLogName);

@@ -22,7 +22,8 @@ bool CallLibrary(const Options& options, const RunFolder& folder)
     char* output = texts[2].data();
 
     if (options.command == Command::Stats)
-        (options.projectFinance ? VKVRPF_CalculateStats : VKVR_CalculateStats)(&dir, &input, &output, nullptr);
+        (options.projectFinance ? VKVRPF_CalculateStats : VKVR_CalculateStats)(&dir, &input, &output,
+                                                                               nullptr);
     else if (options.projectFinance)
         VKVRPF_RunSimulation(&dir, &input, &output, progress::Report);
     else

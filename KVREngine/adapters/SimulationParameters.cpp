@@ -1,5 +1,6 @@
 #include "adapters/SimulationParameters.h"
 
+#include "platform/Log.h"
 #include "utils/Numbers.h"
 #include "utils/SimulationConfiguration.h"
 #include "utils/Text.h"
@@ -81,6 +82,14 @@ void LoadOutputChoice(const ElementIndex& para, SimulationConfiguration& setting
         settings.AddOutputChoice(Statistic::DefaultTiming);
 }
 
+/// A setting may stem from an earlier call, so the deal alone does not tell what the run used.
+void LogSettings(const SimulationConfiguration& settings)
+{
+    const auto date = settings.evaluationDate.year_month_day();
+    VKVR_LOG(LM_INFO, "%M %I(%t) Settings: %d trials, %d threads, evaluation date %d-%02d-%02d\n",
+             settings.numberOfTrials, settings.threadCount, int{date.year}, int{date.month}, int{date.day});
+}
+
 } // namespace
 
 void LoadSimulationParameters(const DOMElement* para)
@@ -92,6 +101,7 @@ void LoadSimulationParameters(const DOMElement* para)
     LoadThreadCount(keys, settings);
     LoadTrialCount(keys, settings);
     LoadOutputChoice(keys, settings);
+    LogSettings(settings);
 }
 
 void StampRunParameters(const DOMElement* para)

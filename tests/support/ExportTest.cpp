@@ -74,6 +74,18 @@ std::string WithValue(std::string deal, std::string_view key, std::string_view v
     return deal.replace(start, deal.find('"', start) - start, value);
 }
 
+std::string Without(std::string deal, std::string_view name)
+{
+    const std::size_t start =
+        std::min(deal.find(Concat({"<", name, " "})), deal.find(Concat({"<", name, ">"})));
+    if (start == std::string::npos)
+        throw std::invalid_argument(Concat({"the deal has no '", name, "'"}));
+    std::size_t last = deal.find('>', start);
+    if (deal[last - 1] != '/')
+        last = deal.find('>', deal.find(Concat({"</", name, ">"}), start));
+    return deal.erase(start, last + 1 - start);
+}
+
 std::string QuickExample(std::string_view name)
 {
     return WithValue(Example(name), "NumTrials", "1000");

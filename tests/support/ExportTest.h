@@ -60,6 +60,9 @@ std::string Example(std::string_view name);
 /// The deal with the first key of that name given another value. Throws when it has none.
 std::string WithValue(std::string deal, std::string_view key, std::string_view value);
 
+/// The deal without the first element of that name and what it holds. Throws when it has none.
+std::string Without(std::string deal, std::string_view name);
+
 /// The example with few trials, for a test that does not depend on the simulation's accuracy.
 std::string QuickExample(std::string_view name);
 

@@ -1,0 +1,130 @@
+#include "support/ExportTest.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace vkvr::test {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+class FailureTest : public ExportTest {
+protected:
+    bool simulateFiles(FileArguments&& files)
+    {
+        return VKVR_EXPORT_OF(library, VKVR_RunSimulation)(files.dir(), files.inputName(), files.outputName(),
+                                                           nullptr);
+    }
+
+    const std::string deal = QuickExample("corporate");
+};
+
+/// To the process it looks as if the disk were full once a file has this size.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        const rlimit limit{.rlim_cur = bytes, .rlim_max = previous_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    sighandler_t previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(FailureTest, ARefusedDealNamesItsCauseAndLeavesAnEarlierOutputUntouched)
+{
+    WriteText("lax.xsd",
+              R"(<schema xmlns="http://www.w3.org/2001/XMLSchema"><element name="Lax"/></schema>)");
+    const struct {
+        std::string deal;
+        const char* cause;
+    } cases[] = {
+        {"<KVRInOutData>\n<Para></KVRInOutData>", "Invalid xml file : Fatal"},
+        {Replaced(deal, "<ParVal", "<ParValue"), "'ParValue'"},
+        {WithValue(deal, "ParVal", "0,8"), "'0,8'"},
+        {WithValue(deal, "ParVal", "nan"), "'nan'"},
+        {Replaced(deal, "<KVRInOutData>",
+                  "<!DOCTYPE KVRInOutData [<!ENTITY e SYSTEM 'lax.xsd'>]><KVRInOutData>"),
+         "DOCTYPE"},
+        {"<Lax xmlns:i='http://www.w3.org/2001/XMLSchema-instance' i:noNamespaceSchemaLocation='work/lax.xsd'/>",
+         "'Lax'"},
+        {WithValue(deal, "EvalDateCDO", "2025-02-30"), "2025-02-30"},
+        {Without(deal, "Ptfl"), "'Ptfl' is missing"},
+        {Without(deal, "Para"), "'Para' is missing"},
+    };
+    WriteText(outputFile, "earlier");
+    for (const auto& [refused, cause] : cases) {
+        SCOPED_TRACE(cause);
+        EXPECT_FALSE(simulate(refused));
+        EXPECT_THAT(log(),
+                    AllOf(HasSubstr("<<<<<Started at: "), HasSubstr(cause), HasSubstr("<<<<<Finished at: ")));
+        EXPECT_EQ(ReadText(outputFile), "earlier");
+        EXPECT_FALSE(fs::exists(summaryFile));
+    }
+    EXPECT_TRUE(simulate(deal)) << log();
+}
+
+TEST_F(FailureTest, AMissingDealIsNamed)
+{
+    WriteText("result.xml", "earlier");
+    EXPECT_FALSE(simulateFiles({"", "absent", "result"}));
+    EXPECT_THAT(log(), HasSubstr("'absent.xml': No such file"));
+    EXPECT_EQ(ReadText("result.xml"), "earlier");
+}
+
+TEST_F(FailureTest, MissingReferenceDataFailsTheRun)
+{
+    fs::remove_all(sandbox.home() / "StaticData/CSV");
+    EXPECT_FALSE(simulate(deal));
+    EXPECT_THAT(log(),
+                AllOf(HasSubstr("../StaticData/CSV/"), HasSubstr("Failed to load required static data")));
+    EXPECT_FALSE(fs::exists(outputFile));
+}
+
+TEST_F(FailureTest, AFileThatCannotBeWrittenFailsTheRun)
+{
+    for (const fs::path& blocked : {outputFile, summaryFile}) {
+        fs::create_directory(blocked);
+        EXPECT_FALSE(simulate(deal));
+        EXPECT_THAT(log(), HasSubstr(blocked.string() + "': Is a directory"));
+        fs::remove(blocked);
+    }
+}
+
+TEST_F(FailureTest, ADealThatIsItsOwnOutputSurvivesAFullDisk)
+{
+    WriteText("deals/own.xml", deal);
+    {
+        const FileSizeLimit limit(1000);
+        EXPECT_FALSE(simulateFiles({"deals/", "own", "own"}));
+    }
+    EXPECT_EQ(ReadText("deals/own.xml"), deal);
+    EXPECT_EQ(std::distance(fs::directory_iterator("deals"), {}), 1);
+}
+
+TEST_F(FailureTest, ANullArgumentFailsTheCall)
+{
+    WriteText(inputFile, deal);
+    char* nullText = nullptr;
+    for (std::size_t position = 0; position < 3; ++position) {
+        for (char** null : {static_cast<char**>(nullptr), &nullText}) {
+            std::array given{arguments.dir(), arguments.inputName(), arguments.outputName()};
+            given[position] = null;
+            EXPECT_FALSE(VKVR_EXPORT_OF(library, VKVR_RunSimulation)(given[0], given[1], given[2], nullptr));
+            EXPECT_THAT(log(), HasSubstr("is null"));
+        }
+    }
+}
+
+} // namespace
+} // namespace vkvr::test

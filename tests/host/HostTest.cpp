@@ -1,0 +1,112 @@
+#include "support/ExportTest.h"
+#include "support/Shell.h"
+#include "utils/Text.h"
+
+namespace vkvr::test {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+class HostTest : public Test {
+protected:
+    HostTest()
+    {
+        fs::remove_all(sandbox.home() / "StaticData");
+        fs::create_directory("out");
+        fs::create_directory("tmp");
+        WriteText("deals/my deal.xml", QuickExample("corporate"));
+    }
+
+    /// A shell script in which "$vireo" is the host.
+    static ShellResult shell(std::string_view script)
+    {
+        return RunShell(Concat({"export TMPDIR=tmp vireo=", Quoted(VKVR_BINARY_DIR "/vireo"), "; ", script}));
+    }
+
+    static ShellResult vireo(std::string_view arguments) { return shell(Concat({"\"$vireo\" ", arguments})); }
+
+    static std::set<std::string> namesIn(const fs::path& folder)
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            names.insert(entry.path().lexically_relative(folder).string());
+        return names;
+    }
+
+    Sandbox sandbox;
+};
+
+TEST_F(HostTest, TheLogAndTheSummaryEndUpBesideTheOutputAndNothingElseIsLeft)
+{
+    WriteText("out/aResult.csv", "earlier\n");
+    const ShellResult result = vireo("simulate 'deals/my deal.xml' -o out/result.xml");
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(XmlFile("out/result.xml").count("OutRiskMeasures"), 1U);
+    EXPECT_THAT(ReadText("out/VireoKVR_New.log"), HasSubstr("<<<<<Finished at"));
+    EXPECT_THAT(ReadText("out/aResult.csv"), StartsWith("earlier\n"));
+    EXPECT_THAT(namesIn("."),
+                UnorderedElementsAre("deals", "deals/my deal.xml", "tmp", "out", "out/result.xml",
+                                     "out/aResult.csv", "out/VireoKVR_New.log"));
+}
+
+TEST_F(HostTest, StatisticsGoBesideTheDealByDefault)
+{
+    const ShellResult result = vireo("stats --pf 'deals/my deal.xml'");
+    ASSERT_EQ(result.status, 0) << result.output;
+    const XmlFile output("deals/my deal.out.xml");
+    EXPECT_EQ(output.count("OutPortfolioProps"), 1U);
+    EXPECT_EQ(output.count("OutRiskMeasures"), 0U);
+}
+
+TEST_F(HostTest, EveryExportReportsItsFailureEvenWithoutALog)
+{
+    WriteText("bad.xml", WithValue(Example("corporate"), "ParVal", "0,8"));
+    WriteText("bad.out.xml", "from an earlier run");
+    WriteText("aResult.csv", "from an earlier run");
+    for (const char* command : {"simulate", "simulate --pf", "stats", "stats --pf"}) {
+        SCOPED_TRACE(command);
+        const ShellResult result = vireo(Concat({command, " bad.xml"}));
+        EXPECT_EQ(result.status, 1);
+        EXPECT_THAT(result.output,
+                    AllOf(HasSubstr("'0,8'"), HasSubstr("\nRefused 'bad.xml'"), Not(HasSubstr("LM_"))));
+
+        const ShellResult silent =
+            shell(Concat({"VKVR_LOGGING=DISABLE_ALL \"$vireo\" ", command, " bad.xml"}));
+        EXPECT_EQ(silent.status, 1);
+        EXPECT_THAT(silent.output, HasSubstr("VKVR_LOGGING"));
+    }
+    EXPECT_EQ(shell("VKVR_LOGGING=DISABLE_ALL \"$vireo\" stats deals/*.xml").status, 0);
+}
+
+TEST_F(HostTest, ABadCommandLineIsExplained)
+{
+    for (const auto& [arguments, cause] : {std::pair{"", "subcommand"},
+                                           {"simulate absent.xml", "absent.xml"},
+                                           {"stats deals/*.xml -o result.txt", "must end in .xml"},
+                                           {"stats deals/*.xml -o absent/result.xml", "no folder"},
+                                           {"stats deals/*.xml --home out", "no StaticData"}}) {
+        const ShellResult result = vireo(arguments);
+        EXPECT_EQ(result.status, 2) << arguments;
+        EXPECT_THAT(result.output, HasSubstr(cause));
+    }
+}
+
+TEST_F(HostTest, RunsAtOnceShareAHomeWithoutWritingToIt)
+{
+    fs::copy(VKVR_BINARY_DIR "/home", "home", fs::copy_options::recursive);
+    WriteText("home/StaticData/CSV/OWN_TABLE.csv", "@NAME_DOUBLE_PAIRS\nkey,1\n");
+    WriteText("loans.xml", Without(QuickExample("residential"), "TimeStamp"));
+    const std::set<std::string> before = namesIn("home");
+
+    const ShellResult result =
+        shell("seq 4 | xargs -P 4 -I N \"$vireo\" simulate loans.xml --home home -o out/N.xml");
+    ASSERT_EQ(result.status, 0) << result.output;
+    for (const char* other : {"out/2.xml", "out/3.xml", "out/4.xml"})
+        EXPECT_EQ(ReadText(other), ReadText("out/1.xml"));
+    EXPECT_THAT(ReadText("out/VireoKVR_New.log"), HasSubstr("OWN_TABLE"));
+    EXPECT_EQ(namesIn("home"), before);
+}
+
+} // namespace
+} // namespace vkvr::test
