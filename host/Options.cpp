@@ -41,7 +41,10 @@ CLI::App& AddCommand(CLI::App& app, Options& options, Command command, const cha
 {
     CLI::App& sub = *app.add_subcommand(name, purpose);
     sub.callback([&options, command] { options.command = command; });
-    sub.add_option("deal", options.deal, "The deal")->required()->check(CLI::ExistingFile.description(""));
+    sub.add_option("deal", options.deal, "The deal")
+        ->type_name("DEAL.xml")
+        ->required()
+        ->check(CLI::ExistingFile.description(""));
     sub.add_option("-o,--output", options.output,
                    "The deal with its results (default: DEAL.out.xml beside the deal);\n"
                    "the log and aResult.csv go beside it")

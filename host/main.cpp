@@ -35,7 +35,7 @@ bool CallLibrary(const Options& options, const RunFolder& folder)
 /// Relative to the working directory if it lies below it.
 std::string Shown(const fs::path& path)
 {
-    const fs::path relative = path.lexically_proximate(fs::current_path());
+    const fs::path relative = fs::proximate(path);
     return (*relative.begin() == ".." ? path : relative).string();
 }
 
