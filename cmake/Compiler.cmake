@@ -15,6 +15,8 @@ if(VKVR_SANITIZERS)
     add_compile_options(-fsanitize=${VKVR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${VKVR_SANITIZERS})
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    # The instrumentation misleads this analysis; the release build still has it.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endif()
 
 find_program(CCACHE ccache)
