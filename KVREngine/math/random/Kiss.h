@@ -27,6 +27,9 @@ struct Kiss {
         jsr ^= jsr << 5;
         return (((z << 16) + w) ^ jcong) + jsr;
     }
+
+    /// Uniform, and never 0 or 1.
+    constexpr double nextShare() { return (next() + 0.5) * 0x1p-32; }
 };
 
 } // namespace vkvr

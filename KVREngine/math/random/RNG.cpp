@@ -6,9 +6,9 @@ namespace vkvr {
 namespace {
 
 constexpr double kTwoTo31 = 2147483648.0;
-constexpr double kTwoTo32 = 4294967296.0;
 constexpr double kTailStart = 3.442619855899;
 constexpr double kStripArea = 9.91256303526217e-3;
+constexpr double kRoundingAllowance = 1e-5;
 
 // The published tail routine has these two in single precision; more digits would change the stream.
 constexpr double kRoundedTailStart = 3.442620F;
@@ -43,40 +43,33 @@ Ziggurat::Ziggurat()
         kn[strip] = static_cast<std::uint32_t>(widthAbove / width * kTwoTo31);
         width = widthAbove;
     }
+
+    // The density's second derivative lies within +-1, so it leaves a chord by at most span^2 / 8.
+    for (std::size_t strip = 1; strip < kStrips; ++strip) {
+        const double words = kTwoTo31 - kn[strip];
+        const double span = words * wn[strip];
+        chords_[strip] = {1.0 / words, span * span / 8.0 / (fn[strip - 1] - fn[strip]) + kRoundingAllowance};
+    }
 }
 
-double RNG::normalOutsideCore(std::int32_t word)
+// The chord settles most points without the exponential, and always as the exponential would.
+bool Ziggurat::isUnderDensity(std::int32_t word, double heightShare) const
 {
-    const Ziggurat& ziggurat = *ziggurat_;
-    do {
-        const std::size_t strip = Ziggurat::stripOf(word);
-        if (strip == 0)
-            return word > 0 ? tailMagnitude() : -tailMagnitude();
-
-        const double x = ziggurat.abscissa(word);
-        const double height =
-            ziggurat.fn[strip] + openUniform() * (ziggurat.fn[strip - 1] - ziggurat.fn[strip]);
-        if (height < Density(x))
-            return x;
-        word = static_cast<std::int32_t>(kiss_.next());
-    } while (!ziggurat.isInCore(word));
-    return ziggurat.abscissa(word);
+    const std::size_t strip = stripOf(word);
+    const double aboveChord = heightShare - (kTwoTo31 - magnitude(word)) * chords_[strip].slope;
+    if (std::abs(aboveChord) > chords_[strip].largestGap)
+        return aboveChord < 0.0;
+    return fn[strip] + heightShare * (fn[strip - 1] - fn[strip]) < Density(abscissa(word));
 }
 
 double RNG::tailMagnitude()
 {
     for (;;) {
-        const double x = -std::log(openUniform()) * kRoundedTailStartInverse;
-        const double y = -std::log(openUniform());
+        const double x = -std::log(kiss_.nextShare()) * kRoundedTailStartInverse;
+        const double y = -std::log(kiss_.nextShare());
         if (y + y >= x * x)
             return kRoundedTailStart + x;
     }
-}
-
-/// Never 0 or 1.
-double RNG::openUniform()
-{
-    return (kiss_.next() + 0.5) / kTwoTo32;
 }
 
 } // namespace vkvr

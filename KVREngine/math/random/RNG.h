@@ -24,18 +24,32 @@ public:
     double abscissa(std::int32_t word) const { return word * wn[stripOf(word)]; }
 
     /// True for the 97 % of points that lie under the density at any height within their strip.
-    bool isInCore(std::int32_t word) const
-    {
-        const auto bits = static_cast<std::uint32_t>(word); // The lowest word has no signed magnitude.
-        return (word < 0 ? -bits : bits) < kn[stripOf(word)];
-    }
+    bool isInCore(std::int32_t word) const { return magnitude(word) < kn[stripOf(word)]; }
+
+    /// For a point outside the core of a strip above the base, at that share of the strip's height.
+    bool isUnderDensity(std::int32_t word, double heightShare) const;
 
     std::array<std::uint32_t, kStrips> kn{}; ///< The width of the core, in units of wn.
     std::array<double, kStrips> wn{};        ///< The width of the strip, divided by 2^31.
     std::array<double, kStrips> fn{};        ///< The density at that width, scaled to a peak of 1.
 
 private:
+    /// The diagonal of the part of a strip outside its core, in shares of the strip's height.
+    struct Chord {
+        double slope;
+        double largestGap; ///< To the density.
+    };
+
     Ziggurat();
+
+    /// Unsigned, because the lowest word has no signed magnitude.
+    static std::uint32_t magnitude(std::int32_t word)
+    {
+        const auto bits = static_cast<std::uint32_t>(word);
+        return word < 0 ? -bits : bits;
+    }
+
+    std::array<Chord, kStrips> chords_{};
 };
 
 /// Uniform variates from KISS, and normal ones from the ziggurat fed with it.
@@ -61,23 +75,30 @@ public:
     {
         const Ziggurat& ziggurat = *ziggurat_;
         Kiss kiss = kiss_;
-        for (double& value : normals) {
-            const auto word = static_cast<std::int32_t>(kiss.next());
-            if (ziggurat.isInCore(word)) [[likely]] {
-                value = ziggurat.abscissa(word);
-            } else {
-                kiss_ = kiss;
-                value = normalOutsideCore(word);
-                kiss = kiss_;
-            }
-        }
+        for (double& value : normals)
+            value = draw(ziggurat, kiss);
         kiss_ = kiss;
     }
 
 private:
-    double normalOutsideCore(std::int32_t word);
+    double draw(const Ziggurat& ziggurat, Kiss& kiss)
+    {
+        for (;;) {
+            const auto word = static_cast<std::int32_t>(kiss.next());
+            if (ziggurat.isInCore(word)) [[likely]]
+                return ziggurat.abscissa(word);
+            if (Ziggurat::stripOf(word) == 0) [[unlikely]] {
+                kiss_ = kiss;
+                const double magnitude = tailMagnitude();
+                kiss = kiss_;
+                return word > 0 ? magnitude : -magnitude;
+            }
+            if (ziggurat.isUnderDensity(word, kiss.nextShare()))
+                return ziggurat.abscissa(word);
+        }
+    }
+
     double tailMagnitude();
-    double openUniform();
 
     Kiss kiss_;
     const Ziggurat* ziggurat_ = &Ziggurat::shared();
