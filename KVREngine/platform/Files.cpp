@@ -52,10 +52,15 @@ std::string ReplaceableTarget(const std::string& path)
     return std::filesystem::canonical(path).string();
 }
 
-std::string DraftPathBeside(const std::string& target)
+/// A failure names the target, since the draft's name means nothing to the user.
+FileDescriptor CreateDraftBeside(const std::string& target)
 {
     const std::string name = ".vkvr-" + std::to_string(SecureRandomSeed()) + ".tmp";
-    return std::filesystem::path(target).replace_filename(name).string();
+    try {
+        return {std::filesystem::path(target).replace_filename(name).string(), O_WRONLY | O_CREAT | O_EXCL};
+    } catch (const std::system_error& failure) {
+        Fail("create a file beside", target, failure.code().value());
+    }
 }
 
 } // namespace
@@ -143,7 +148,7 @@ void FileDescriptor::write(std::string_view bytes) const
 }
 
 AtomicFile::AtomicFile(const std::string& path)
-    : target_(ReplaceableTarget(path)), draft_(DraftPathBeside(target_), O_WRONLY | O_CREAT | O_EXCL)
+    : target_(ReplaceableTarget(path)), draft_(CreateDraftBeside(target_))
 {
     if (struct stat old{}; stat(target_.c_str(), &old) == 0)
         fchmod(draft_.get(), old.st_mode & kPermissionBits);

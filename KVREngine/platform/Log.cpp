@@ -19,6 +19,15 @@ private:
     struct LazyBuffer : std::filebuf {
         int sync() override { return 0; }
         void writeOut() { std::filebuf::sync(); }
+
+        /// ACE cuts an overlong line short, and its line break with it.
+        std::streamsize xsputn(const char* text, std::streamsize length) override
+        {
+            const std::streamsize written = std::filebuf::xsputn(text, length);
+            if (length >= ACE_MAXLOGMSGLEN - 1 && text[length - 1] != '\n')
+                sputc('\n');
+            return written;
+        }
     };
 
     LazyBuffer buffer_;

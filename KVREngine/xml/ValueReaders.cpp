@@ -7,6 +7,7 @@
 #include "utils/Vocabulary.h"
 
 #include <iostream>
+#include <limits>
 
 namespace vkvr {
 namespace {
@@ -53,6 +54,11 @@ const DOMElement* FindKey(const ElementIndex& scope, std::string_view key)
     return element;
 }
 
+[[noreturn]] void RefuseIndex(std::string_view key, std::string_view index)
+{
+    throw InputError(Concat({key, " holds the index ", index, ", which is far too large"}));
+}
+
 enum class HalfEntries { Skip, Refuse };
 
 /// Nothing when an entry is unreadable; no entries when the key is missing.
@@ -68,6 +74,8 @@ std::optional<std::map<int, double>> ReadEntries(const ElementIndex& scope, std:
         if (blank || (half && halves == HalfEntries::Skip))
             continue;
 
+        if (ParseLeadingInt(indexText) == std::numeric_limits<int>::max())
+            RefuseIndex(key, indexText);
         const auto index = ParseNumber<int>(indexText);
         const auto value = ParseNumber<double>(valueText);
         if (!index || !value) {
@@ -121,8 +129,7 @@ LookupResult<std::vector<double>> ReadIndexedVector(const ElementIndex& scope, s
 
     const int largest = entries->rbegin()->first;
     if (largest > kLargestVectorIndex)
-        throw InputError(
-            Concat({key, " holds the index ", IntToString(largest), ", which is far too large"}));
+        RefuseIndex(key, IntToString(largest));
     if (largest <= 0) {
         WarnIgnored(scope, key, "it has no index above 0");
         return EntryNotFound<std::vector<double>>(key);

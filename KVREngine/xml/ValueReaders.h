@@ -25,6 +25,7 @@ LookupResult<T> GetAttribute(const DOMNode* node, std::string_view name);
 LookupResult<std::vector<double>> ReadIndexedVector(const ElementIndex& scope, std::string_view key);
 
 /// The same children as a map; those that lack "i" or "v" are passed over. Missing when none is left.
+/// Its indices may be ids, so only one that overflows an int is an InputError.
 LookupResult<std::map<int, double>> ReadIndexedMap(const ElementIndex& scope, std::string_view key);
 
 } // namespace vkvr

@@ -23,8 +23,11 @@ std::basic_string<To> Transcode(std::basic_string_view<From> text)
 
     std::basic_string<To> result;
     for (auto next = text.begin(); next != text.end();) {
+        const auto start = next;
         const utf::code_point character = utf::utf_traits<From>::decode(next, text.end());
         const bool valid = character != utf::illegal && character != utf::incomplete;
+        if (!valid)
+            next = start + 1; // The decoder may have taken a sound character with the broken one.
         utf::utf_traits<To>::encode(valid ? character : kReplacementCharacter, std::back_inserter(result));
     }
     return result;
