@@ -7,6 +7,8 @@ set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow)
+# GCC cannot follow the reference count of ACE's handles, and warns of a use after free that cannot happen.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-use-after-free>)
 
 # Results are fixed to the last printed digit, so a product and a sum are never fused.
 add_compile_options(-ffp-contract=off)

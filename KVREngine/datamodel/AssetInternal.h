@@ -1,0 +1,149 @@
+#pragma once
+
+#include "datamodel/InnerCdo.h"
+#include "datamodel/Issuer.h"
+#include "math/Curve.h"
+
+namespace vkvr {
+
+/// The default month of an asset that did not default.
+inline constexpr int kNoDefaultMonth = 9999;
+
+/// What the simulation knows of an asset month by month; the same for every thread.
+struct AssetCurves {
+    /// The asset has defaulted by month t when its issuer's latent value is below entry t.
+    Curve defaultThresholds;
+    /// Likewise for a default that recovers nothing.
+    Curve zeroRecoveryThresholds;
+    /// The fraction of the notional.
+    Curve outstanding;
+};
+
+struct InternalAssetTerms {
+    AssetKind kind;
+    std::string name;
+    std::string id;
+    Handle<Issuer> issuer;
+    /// Index of the derived rating.
+    int rating;
+    double notional;
+    /// Months for which the asset is followed.
+    int simulationTerm;
+    /// False when it makes no difference in which month the asset defaults.
+    bool timeDependent;
+    AssetCurves curves;
+    LevelVector recoveryRates;
+    Participations participations{};
+};
+
+/// An asset as one worker thread simulates it: fixed terms, and the record of its default in the current
+/// trial. The record is not reset between trials, so it means something only for an asset that has just
+/// defaulted.
+///
+/// This class is the structured-finance form, the only one that can default without any recovery.
+class AssetInternal : public utils::ObjectCounter<AssetInternal> {
+public:
+    explicit AssetInternal(const InternalAssetTerms& terms);
+    AssetInternal(const AssetInternal& other) = default;
+    AssetInternal& operator=(const AssetInternal&) = delete;
+
+    /// A copy of the same class, which writes into the same tranches.
+    Handle<AssetInternal> clone() const;
+
+    AssetKind getKind() const { return kind_; }
+    const std::string& getName() const { return name_; }
+    const std::string& getId() const { return id_; }
+    const Handle<Issuer>& getIssuer() const { return issuer_; }
+    int getSimulationTerm() const { return simulationTerm_; }
+    const LevelVector& getLossSeverities() const { return lossSeverities_; }
+    std::string getDescription() const { return {}; }
+
+    /// The notional outstanding in the month, and in each month that is known.
+    double getNotional(int month) const { return curves_.outstanding[month] * notional_; }
+    DoubleVector getNotionals() const;
+
+    /// The asset defaults in a trial when its issuer's latent value is below this.
+    double thresholdAtTerm() const;
+
+    /// Forgets the months that no trial can reach.
+    void trimToTerm();
+
+    /// Records the default that a latent value below thresholdAtTerm means.
+    virtual void applyDefaultDraw(double draw);
+
+    /// Records that the asset's sovereign defaulted; `ownPeriod` is kNoDefaultMonth when the asset itself did
+    /// not.
+    virtual void applySovereignDefault(int /*sovereignPeriod*/, int /*ownPeriod*/) {}
+
+    /// The month of the recorded default; 0 for an asset that was in default from the start.
+    int defaultPeriod() const { return defaultPeriod_; }
+    double getNotionalAtDefault() const { return notionalAtDefault_; }
+    const LevelVector& getLossVector() const { return lossAmounts_; }
+
+    bool operator<(const AssetInternal& other) const { return id_ < other.id_; }
+    bool operator==(const AssetInternal& other) const { return id_ == other.id_; }
+
+protected:
+    virtual AssetInternal* copy() const { return new AssetInternal(*this); }
+
+    bool isTimeDependent() const { return timeDependent_; }
+    int findDefaultPeriod(double draw) const;
+
+    /// Records a default in that month, with the asset's own recoveries.
+    void recordDefault(int period);
+    void record(int period, double notional, const LevelVector& losses);
+    void chargeTranches() const;
+
+private:
+    // What a default touches comes first, in as few cache lines as possible.
+    bool timeDependent_;
+    int rating_;
+    int simulationTerm_;
+    int defaultPeriod_ = 0;
+    double notional_;
+    double notionalAtDefault_ = 0.0;
+    Participations participations_;
+    LevelVector lossAmounts_{};
+    LevelVector lossSeverities_;
+    AssetCurves curves_;
+
+    AssetKind kind_;
+    std::string name_;
+    std::string id_;
+    Handle<Issuer> issuer_;
+};
+
+/// Corporate assets and SME loans.
+class AssetInternalCorp final : public AssetInternal {
+public:
+    using AssetInternal::AssetInternal;
+
+    void applyDefaultDraw(double draw) override;
+
+private:
+    AssetInternal* copy() const override { return new AssetInternalCorp(*this); }
+};
+
+/// Projects, which also go down with their sovereign, and the companion assets that stand for the sovereigns.
+class AssetInternalPF final : public AssetInternal {
+public:
+    /// `sovereignExposure` is the share of the notional at stake when the sovereign defaults.
+    AssetInternalPF(const InternalAssetTerms& terms, const LevelVector& sovereignRecoveryRates,
+                    double sovereignExposure);
+
+    void applyDefaultDraw(double draw) override;
+    void applySovereignDefault(int sovereignPeriod, int ownPeriod) override;
+
+private:
+    AssetInternal* copy() const override { return new AssetInternalPF(*this); }
+
+    LevelVector sovereignSeverities_;
+    double sovereignExposure_;
+};
+
+using InternalAssets = std::vector<Handle<AssetInternal>>;
+
+/// 1 - rate, level by level.
+LevelVector LossSeveritiesOf(const LevelVector& recoveryRates);
+
+} // namespace vkvr
