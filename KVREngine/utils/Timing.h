@@ -2,6 +2,8 @@
 
 #include "platform/Log.h"
 
+#include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <exception>
 
@@ -57,5 +59,35 @@ auto Timed(double& totalSeconds, Work&& work)
     } const booking{totalSeconds};
     return work();
 }
+
+/// Estimates the total time of work so short and frequent that reading the clock each time would slow it
+/// down.
+class SampledTimer {
+public:
+    template <class Work>
+    void time(Work&& work)
+    {
+        const bool isSample = calls_++ % kCallsPerSample == 0;
+        const Clock::time_point start = isSample ? Clock::now() : Clock::time_point();
+        work();
+        if (isSample) {
+            sampled_ += Clock::now() - start;
+            ++samples_;
+        }
+    }
+
+    double seconds() const
+    {
+        return samples_ > 0 ? sampled_.count() * static_cast<double>(calls_) / samples_ : 0.0;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::uint64_t kCallsPerSample = 64;
+
+    std::uint64_t calls_ = 0;
+    int samples_ = 0;
+    std::chrono::duration<double> sampled_{};
+};
 
 } // namespace vkvr

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/CacheLine.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -9,7 +11,7 @@ namespace vkvr {
 using Seeds = std::vector<std::uint32_t>;
 
 /// A source of random variates. Each worker task has its own, so none is locked.
-class RNG_Base {
+class alignas(kCacheLine) RNG_Base {
 public:
     virtual ~RNG_Base() = default;
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <new>
+#include <vector>
+
+/// Two threads that write into one cache line slow each other down, even at different addresses. Whatever a
+/// trial writes therefore has its lines to itself: objects by alignas(kCacheLine), arrays as an
+/// UnsharedVector.
+namespace vkvr {
+
+inline constexpr std::size_t kCacheLine = 64;
+
+template <class T>
+struct WholeLinesAllocator {
+    using value_type = T;
+
+    WholeLinesAllocator() = default;
+    template <class Other>
+    explicit WholeLinesAllocator(const WholeLinesAllocator<Other>& /*other*/)
+    {}
+
+    T* allocate(std::size_t count)
+    {
+        const std::size_t lines = (count * sizeof(T) + kCacheLine - 1) / kCacheLine; // NOLINT(*-sizeof-*)
+        return static_cast<T*>(::operator new (lines* kCacheLine, std::align_val_t{kCacheLine}));
+    }
+    void deallocate(T* elements, std::size_t /*count*/)
+    {
+        ::operator delete (elements, std::align_val_t{kCacheLine});
+    }
+
+    bool operator==(const WholeLinesAllocator&) const = default;
+};
+
+template <class T>
+using UnsharedVector = std::vector<T, WholeLinesAllocator<T>>;
+
+} // namespace vkvr

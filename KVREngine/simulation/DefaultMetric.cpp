@@ -1,0 +1,113 @@
+#include "simulation/DefaultMetric.h"
+
+#include "SimCorrelation/FactorModelCorrelation.h"
+#include "utils/InputError.h"
+#include "utils/LookupResult.h"
+#include "validation/ValidationManager.h"
+
+namespace vkvr {
+namespace {
+
+Handle<Correlation> CreateCorrelation(CorrelationKind model, const Issuers& issuers)
+{
+    if (model != CorrelationKind::FactorModel) {
+        FileGeneralError("Failed to obtain valid correlation");
+        throw InputError("the run settings name an unknown correlation model");
+    }
+    std::vector<CorrelatedIssuer> correlated;
+    correlated.reserve(issuers.size());
+    for (const auto& issuer : issuers)
+        correlated.push_back({issuer->getName(), issuer->getFactors()});
+    return MakeHandle<FactorModelCorrelation, Correlation>(correlated);
+}
+
+} // namespace
+
+Handle<DefaultMetric> CreateSinglePeriodDefaultMetric(CorrelationKind model,
+                                                      const PortfolioInternal& portfolio)
+{
+    return MakeHandle<SinglePeriodDefaultMetric, DefaultMetric>(
+        portfolio, CreateCorrelation(model, portfolio.issuers()));
+}
+
+SinglePeriodDefaultMetric::SinglePeriodDefaultMetric(const PortfolioInternal& portfolio,
+                                                     const Handle<Correlation>& correlation)
+    : correlation_(correlation), defaultedIndex_(portfolio.assets().size()),
+      defaulted_(portfolio.assets().size())
+{
+    for (const auto& asset : portfolio.assets()) {
+        assets_.push_back(asset.get());
+        issuerIndex_.push_back(
+            static_cast<std::uint32_t>(portfolio.issuerIndex(asset->getIssuer()->getId())));
+        threshold_.push_back(asset->thresholdAtTerm());
+    }
+    linkProjectsToSovereigns();
+}
+
+/// The first companion of a country stands for its sovereign.
+void SinglePeriodDefaultMetric::linkProjectsToSovereigns()
+{
+    NameMap<std::uint32_t> sovereigns;
+    for (std::uint32_t index = 0; index < assets_.size(); ++index)
+        if (assets_[index]->getKind() == AssetKind::SovereignCompanion)
+            sovereigns.try_emplace(assets_[index]->getIssuer()->getCountry(), index);
+
+    for (std::uint32_t index = 0; index < assets_.size(); ++index) {
+        if (AssetTypeToInterface(assets_[index]->getKind()) != AssetFamily::ProjectFinance)
+            continue;
+        const std::uint32_t* sovereign = FindEntry(sovereigns, assets_[index]->getIssuer()->getCountry());
+        if (sovereign != nullptr && *sovereign != index)
+            links_.push_back({.project = index, .sovereign = *sovereign});
+    }
+}
+
+void SinglePeriodDefaultMetric::DetermineRatings(int /*period*/)
+{
+    const Latent latent = correlation_->draw();
+    findOwnDefaults(latent);
+    recordOwnDefaults(latent);
+    addSovereignLinkedDefaults(latent);
+    for (std::size_t position = 0; position < defaultedCount_; ++position)
+        defaulted_[position] = assets_[defaultedIndex_[position]];
+}
+
+/// No processor can predict who defaults, so there is no branch: every asset is written down, and the next
+/// overwrites it unless it has defaulted.
+void SinglePeriodDefaultMetric::findOwnDefaults(Latent latent)
+{
+    std::size_t count = 0;
+    for (std::size_t asset = 0; asset < assets_.size(); ++asset) {
+        defaultedIndex_[count] = static_cast<std::uint32_t>(asset);
+        count += defaultsOnItsOwn(asset, latent) ? 1 : 0;
+    }
+    defaultedCount_ = count;
+}
+
+void SinglePeriodDefaultMetric::recordOwnDefaults(Latent latent)
+{
+    for (const std::uint32_t asset : std::span(defaultedIndex_).first(defaultedCount_))
+        assets_[asset]->applyDefaultDraw(latent[issuerIndex_[asset]]);
+}
+
+int SinglePeriodDefaultMetric::ownDefaultMonth(std::size_t asset, Latent latent) const
+{
+    return defaultsOnItsOwn(asset, latent) ? assets_[asset]->defaultPeriod() : kNoDefaultMonth;
+}
+
+void SinglePeriodDefaultMetric::addSovereignLinkedDefaults(Latent latent)
+{
+    const std::size_t ownDefaults = defaultedCount_;
+    for (const auto [project, sovereign] : links_) {
+        const int sovereignMonth = ownDefaultMonth(sovereign, latent);
+        if (sovereignMonth > assets_[project]->getSimulationTerm())
+            continue;
+        const int ownMonth = ownDefaultMonth(project, latent);
+        assets_[project]->applySovereignDefault(sovereignMonth, ownMonth);
+        if (ownMonth == kNoDefaultMonth)
+            defaultedIndex_[defaultedCount_++] = project;
+    }
+    if (defaultedCount_ > ownDefaults)
+        std::ranges::sort(std::span(defaultedIndex_).first(defaultedCount_));
+}
+
+} // namespace vkvr

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "SimComponents/SimulationComponent.h"
+#include "SimCorrelation/Correlation.h"
+#include "utils/SimulationConfiguration.h"
+
+namespace vkvr {
+
+/// Decides, trial by trial, which assets of one task's portfolio default, and when.
+class alignas(kCacheLine) DefaultMetric : public TrialDefaults {
+public:
+    /// Plays one trial.
+    virtual void DetermineRatings(int period) = 0;
+
+    std::string describe() const { return " }"; }
+};
+
+/// One latent value per issuer decides the whole life of its assets: an asset defaults when the value lies
+/// below its threshold, and the lower the sooner. A project also goes down with the sovereign of its country.
+class SinglePeriodDefaultMetric final : public DefaultMetric {
+public:
+    /// The portfolio must outlive the metric. The correlation draws for its issuers, in their order.
+    SinglePeriodDefaultMetric(const PortfolioInternal& portfolio, const Handle<Correlation>& correlation);
+
+    void DetermineRatings(int period) override;
+
+    std::span<const AssetInternal* const> defaultedAssets() const override
+    {
+        return {defaulted_.data(), defaultedCount_};
+    }
+
+private:
+    using Latent = std::span<const double>;
+
+    /// Positions in the portfolio.
+    struct SovereignLink {
+        std::uint32_t project;
+        std::uint32_t sovereign;
+    };
+
+    void linkProjectsToSovereigns();
+
+    bool defaultsOnItsOwn(std::size_t asset, Latent latent) const
+    {
+        return latent[issuerIndex_[asset]] < threshold_[asset];
+    }
+    int ownDefaultMonth(std::size_t asset, Latent latent) const;
+
+    void findOwnDefaults(Latent latent);
+    void recordOwnDefaults(Latent latent);
+    void addSovereignLinkedDefaults(Latent latent);
+
+    Handle<Correlation> correlation_;
+
+    // One entry per asset.
+    std::vector<AssetInternal*> assets_;
+    std::vector<std::uint32_t> issuerIndex_;
+    std::vector<double> threshold_;
+
+    std::vector<SovereignLink> links_;
+
+    // The current trial: the first defaultedCount_ entries of each.
+    UnsharedVector<std::uint32_t> defaultedIndex_;
+    UnsharedVector<const AssetInternal*> defaulted_;
+    std::size_t defaultedCount_ = 0;
+};
+
+/// Files an error and throws for a correlation model that does not exist.
+Handle<DefaultMetric> CreateSinglePeriodDefaultMetric(CorrelationKind model,
+                                                      const PortfolioInternal& portfolio);
+
+} // namespace vkvr
