@@ -57,9 +57,9 @@ void Portfolio::recoveryTimingDistribution(ValueTables& values, LabelTables& lab
         if (asset->isDefaulted() && asset->getAssetTypeInterface() == AssetFamily::Corporate)
             AddRecoveries(*asset, defaulted, timing, cells);
 
-    auto& months = labels["RECOVERY_TABLE_MONTH"];
-    auto& ratings = labels["RECOVERY_TABLE_RATING"];
-    auto& shares = values["RECOVERY_TABLE_PRCT"];
+    auto& months = labels[std::string(entry::kRecoveryMonth)];
+    auto& ratings = labels[std::string(entry::kRecoveryRating)];
+    auto& shares = values[std::string(entry::kRecoveryShare)];
     for (int row = 0; const auto& [cell, share] : cells) {
         ratings[row] = cell.first;
         months[row] = IntToString(cell.second);

@@ -74,6 +74,12 @@ DOMElement& AppendElement(DOMElement& parent, std::string_view name)
     return *child;
 }
 
+DOMElement& FindOrAppendChild(DOMElement& parent, std::string_view name)
+{
+    DOMNode* child = FindChildNodeByName(&parent, name);
+    return IsElement(child) ? *static_cast<DOMElement*>(child) : AppendElement(parent, name);
+}
+
 DOMElement& ResetChildElement(DOMElement& parent, std::string_view name)
 {
     if (const Elements old = GetElementsByTagName(&parent, name); !old.empty())

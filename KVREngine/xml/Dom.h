@@ -68,6 +68,9 @@ void RemoveElementsByTagName(DOMNode* node, std::initializer_list<std::string_vi
 /// A new, empty last child.
 DOMElement& AppendElement(DOMElement& parent, std::string_view name);
 
+/// The first direct child of that name; a new, empty last one when there is none.
+DOMElement& FindOrAppendChild(DOMElement& parent, std::string_view name);
+
 /// Removes the first descendant of that name, if any, and appends an empty one.
 DOMElement& ResetChildElement(DOMElement& parent, std::string_view name);
 

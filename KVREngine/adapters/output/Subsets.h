@@ -1,6 +1,7 @@
 #pragma once
 
 #include "utils/AssetKinds.h"
+#include "xml/Dom.h"
 
 #include <string_view>
 
@@ -19,6 +20,12 @@ constexpr std::string_view SubsetTagName(AssetFamily subset)
     case AssetFamily::ProjectFinance: return "PtflPF";
     default: return "PtflAll";
     }
+}
+
+/// The subset's element in a result section, which is appended when it is first asked for.
+inline DOMElement& SubsetElement(DOMElement& section, AssetFamily subset)
+{
+    return FindOrAppendChild(section, SubsetTagName(subset));
 }
 
 } // namespace vkvr
