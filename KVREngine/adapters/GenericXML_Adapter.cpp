@@ -1,6 +1,7 @@
 #include "adapters/GenericXML_Adapter.h"
 
-#include "adapters/PortfolioElements.h"
+#include "SimCorrelation/FactorRegistry.h"
+#include "adapters/PortfolioCreation.h"
 #include "adapters/SimulationParameters.h"
 #include "adapters/output/ResultSections.h"
 #include "platform/Files.h"
@@ -44,6 +45,7 @@ private:
     /// The deal without its old results. A large one is slow to walk, so every look-up goes through this.
     ElementIndex deal_{nullptr};
     PortfolioElements portfolioElements_;
+    Handle<Portfolio> portfolio_;
     ResultSections sections_;
     /// What this run adds to the CSV summary.
     std::string summary_;
@@ -106,6 +108,7 @@ void Run::createPortfolio()
 {
     const TimedPhase phase("%M %I TIMECHECK Create Portfolio : %f\n");
     portfolioElements_ = FindPortfolioElements(deal_);
+    portfolio_ = CreatePortfolioFromXml(portfolioElements_);
 }
 
 void Run::prepareOutput()
@@ -132,6 +135,7 @@ bool Run::appendSummary() const
 void ForgetDeal()
 {
     ValidationManager::instance().ClearMessages();
+    ClearFactorRegistry();
 }
 
 } // namespace
