@@ -27,7 +27,7 @@ TrialAmounts SumOver(std::span<const AssetInternal* const> defaultedAssets)
     double defaulted = 0.0;
     for (const AssetInternal* asset : defaultedAssets) {
         defaulted += asset->getNotionalAtDefault();
-        const LevelVector& losses = asset->getLossVector();
+        const LevelVector losses = asset->getLossVector();
         for (std::size_t level = 0; level < kRatingLevels; ++level)
             lost[level] += losses[level];
     }

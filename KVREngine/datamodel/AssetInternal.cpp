@@ -9,11 +9,10 @@ namespace {
 constexpr double kCertainDefault = 1'000'000.0;
 constexpr std::size_t kMonthsKeptBeyondTerm = 5;
 
-LevelVector Times(LevelVector values, double factor)
+InternalAssetTerms MadeTimeDependent(InternalAssetTerms terms)
 {
-    for (double& value : values)
-        value *= factor;
-    return values;
+    terms.timeDependent = true;
+    return terms;
 }
 
 } // namespace
@@ -27,12 +26,13 @@ LevelVector LossSeveritiesOf(const LevelVector& recoveryRates)
 
 AssetInternal::AssetInternal(const InternalAssetTerms& terms)
     : timeDependent_(terms.timeDependent), rating_(terms.rating), simulationTerm_(terms.simulationTerm),
-      notional_(terms.notional), participations_(terms.participations),
-      lossSeverities_(LossSeveritiesOf(terms.recoveryRates)), curves_(terms.curves), kind_(terms.kind),
-      name_(terms.name), id_(terms.id), issuer_(terms.issuer)
+      notional_(terms.notional), lossSeverities_(LossSeveritiesOf(terms.recoveryRates)),
+      curves_(terms.curves), participations_(terms.participations), kind_(terms.kind), name_(terms.name),
+      id_(terms.id), issuer_(terms.issuer)
 {
-    const int period = rating_ == rating::kDefault ? 0 : simulationTerm_;
-    record(period, getNotional(period), Times(lossSeverities_, getNotional(0)));
+    // For an asset that is not time-dependent, this record stands for every default.
+    recordDefault(rating_ == rating::kDefault ? 0 : simulationTerm_);
+    exposure_ = getNotional(0);
 }
 
 Handle<AssetInternal> AssetInternal::clone() const
@@ -60,87 +60,69 @@ void AssetInternal::trimToTerm()
         curve->truncate(static_cast<std::size_t>(simulationTerm_) + kMonthsKeptBeyondTerm);
 }
 
-/// The first month whose threshold lies above the draw, by bisection.
-int AssetInternal::findDefaultPeriod(double draw) const
-{
-    const Curve& thresholds = curves_.defaultThresholds;
-    if (rating_ == rating::kDefault || thresholds[0] > draw)
-        return 0;
-    int survived = 0;
-    int defaulted = simulationTerm_;
-    while (defaulted - survived > 1) {
-        const int middle = (survived + defaulted) / 2;
-        const bool byThen = thresholds[middle] > draw;
-        defaulted = byThen ? middle : defaulted;
-        survived = byThen ? survived : middle;
-    }
-    return defaulted;
-}
-
-void AssetInternal::record(int period, double notional, const LevelVector& losses)
-{
-    defaultPeriod_ = period;
-    notionalAtDefault_ = notional;
-    lossAmounts_ = losses;
-}
-
 void AssetInternal::recordDefault(int period)
 {
-    const double notional = getNotional(period);
-    record(period, notional, Times(lossSeverities_, notional));
+    defaultPeriod_ = period;
+    notionalAtDefault_ = getNotional(period);
+    exposure_ = notionalAtDefault_;
+    hasSpecialLosses_ = false;
 }
 
-void AssetInternal::chargeTranches() const
+void AssetInternal::recordDefaultInPools(int period)
 {
+    if (!timeDependent_)
+        return;
+    recordDefault(period);
     for (const Participation& participation : participations_)
-        if (defaultPeriod_ <= participation.months)
+        if (period <= participation.months)
             participation.tranche->addTrialLoss(lossSeverities_, participation.weight);
 }
 
-void AssetInternal::applyDefaultDraw(double draw)
+void AssetInternal::recordSpecialLosses(int period, double notional, const LevelVector& losses)
 {
-    if (timeDependent_) {
-        recordDefault(findDefaultPeriod(draw));
-        chargeTranches();
-    } else {
-        lossAmounts_ = Times(lossSeverities_, getNotional(0)); // The last default may have recovered nothing.
-    }
+    defaultPeriod_ = period;
+    notionalAtDefault_ = notional;
+    specialLosses_ = losses;
+    hasSpecialLosses_ = true;
+}
+
+void AssetInternal::applyDefault(int period, double draw)
+{
+    recordDefaultInPools(period);
 
     const bool zeroRecovery =
         rating_ > rating::kAAA && curves_.zeroRecoveryThresholds[simulationTerm_] > draw;
+    hasSpecialLosses_ = zeroRecovery;
     if (zeroRecovery)
-        lossAmounts_.fill(notionalAtDefault_);
+        specialLosses_.fill(notionalAtDefault_);
 }
 
-void AssetInternalCorp::applyDefaultDraw(double draw)
+void AssetInternalCorp::applyDefault(int period, double /*draw*/)
 {
-    if (!isTimeDependent())
-        return;
-    recordDefault(findDefaultPeriod(draw));
-    chargeTranches();
+    recordDefaultInPools(period);
 }
 
 AssetInternalPF::AssetInternalPF(const InternalAssetTerms& terms, const LevelVector& sovereignRecoveryRates,
                                  double sovereignExposure)
-    : AssetInternal(terms), sovereignSeverities_(LossSeveritiesOf(sovereignRecoveryRates)),
+    : AssetInternal(MadeTimeDependent(terms)), sovereignSeverities_(LossSeveritiesOf(sovereignRecoveryRates)),
       sovereignExposure_(sovereignExposure)
 {}
 
-void AssetInternalPF::applyDefaultDraw(double draw)
+void AssetInternalPF::applyDefault(int period, double /*draw*/)
 {
-    recordDefault(findDefaultPeriod(draw));
+    recordDefault(period);
 }
 
 void AssetInternalPF::applySovereignDefault(int sovereignPeriod, int ownPeriod)
 {
     if (sovereignPeriod > getSimulationTerm()) {
-        record(ownPeriod, getNotionalAtDefault(), getLossVector());
+        recordSpecialLosses(ownPeriod, getNotionalAtDefault(), getLossVector());
         return;
     }
     const double atStake = getNotional(sovereignPeriod) * sovereignExposure_;
     LevelVector losses = Times(sovereignSeverities_, atStake);
     if (ownPeriod > getSimulationTerm()) {
-        record(sovereignPeriod, atStake, losses);
+        recordSpecialLosses(sovereignPeriod, atStake, losses);
         return;
     }
 
@@ -148,7 +130,7 @@ void AssetInternalPF::applySovereignDefault(int sovereignPeriod, int ownPeriod)
     const double outstanding = getNotional(ownPeriod);
     for (std::size_t level = 0; level < kRatingLevels; ++level)
         losses[level] = std::max(getLossSeverities()[level] * outstanding, losses[level]);
-    record(ownPeriod, std::max(outstanding, atStake), losses);
+    recordSpecialLosses(ownPeriod, std::max(outstanding, atStake), losses);
 }
 
 } // namespace vkvr

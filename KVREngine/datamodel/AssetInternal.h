@@ -1,8 +1,10 @@
 #pragma once
 
+#include "datamodel/DefaultMonthSearch.h"
 #include "datamodel/InnerCdo.h"
 #include "datamodel/Issuer.h"
 #include "math/Curve.h"
+#include "platform/CacheLine.h"
 
 namespace vkvr {
 
@@ -41,7 +43,7 @@ struct InternalAssetTerms {
 /// defaulted.
 ///
 /// This class is the structured-finance form, the only one that can default without any recovery.
-class AssetInternal : public utils::ObjectCounter<AssetInternal> {
+class alignas(kCacheLine) AssetInternal : public utils::ObjectCounter<AssetInternal> {
 public:
     explicit AssetInternal(const InternalAssetTerms& terms);
     AssetInternal(const AssetInternal& other) = default;
@@ -69,7 +71,15 @@ public:
     void trimToTerm();
 
     /// Records the default that a latent value below thresholdAtTerm means.
-    virtual void applyDefaultDraw(double draw);
+    void applyDefaultDraw(double draw) { applyDefault(searchDefaultMonth(draw).finish(), draw); }
+
+    /// The two halves of applyDefaultDraw, for a caller that runs many searches side by side.
+    DefaultMonthSearch searchDefaultMonth(double draw) const
+    {
+        const bool monthMatters = timeDependent_ && rating_ != rating::kDefault;
+        return {curves_.defaultThresholds, monthMatters ? simulationTerm_ : 0, draw};
+    }
+    virtual void applyDefault(int period, double draw);
 
     /// Records that the asset's sovereign defaulted; `ownPeriod` is kNoDefaultMonth when the asset itself did
     /// not.
@@ -78,7 +88,10 @@ public:
     /// The month of the recorded default; 0 for an asset that was in default from the start.
     int defaultPeriod() const { return defaultPeriod_; }
     double getNotionalAtDefault() const { return notionalAtDefault_; }
-    const LevelVector& getLossVector() const { return lossAmounts_; }
+    LevelVector getLossVector() const
+    {
+        return hasSpecialLosses_ ? specialLosses_ : Times(lossSeverities_, exposure_);
+    }
 
     bool operator<(const AssetInternal& other) const { return id_ < other.id_; }
     bool operator==(const AssetInternal& other) const { return id_ == other.id_; }
@@ -86,27 +99,35 @@ public:
 protected:
     virtual AssetInternal* copy() const { return new AssetInternal(*this); }
 
-    bool isTimeDependent() const { return timeDependent_; }
-    int findDefaultPeriod(double draw) const;
+    static LevelVector Times(LevelVector values, double factor)
+    {
+        for (double& value : values)
+            value *= factor;
+        return values;
+    }
 
-    /// Records a default in that month, with the asset's own recoveries.
+    /// With the asset's own recoveries; the tranches in which it takes part bear the loss too.
+    void recordDefaultInPools(int period);
     void recordDefault(int period);
-    void record(int period, double notional, const LevelVector& losses);
-    void chargeTranches() const;
+    void recordSpecialLosses(int period, double notional, const LevelVector& losses);
 
 private:
     // What a default touches comes first, in as few cache lines as possible.
     bool timeDependent_;
+    bool hasSpecialLosses_ = false;
     int rating_;
     int simulationTerm_;
     int defaultPeriod_ = 0;
     double notional_;
     double notionalAtDefault_ = 0.0;
-    Participations participations_;
-    LevelVector lossAmounts_{};
+    /// The amount to which the loss severities apply.
+    double exposure_ = 0.0;
     LevelVector lossSeverities_;
     AssetCurves curves_;
+    Participations participations_;
 
+    /// Of a default without recovery, or with the sovereign.
+    LevelVector specialLosses_{};
     AssetKind kind_;
     std::string name_;
     std::string id_;
@@ -118,7 +139,7 @@ class AssetInternalCorp final : public AssetInternal {
 public:
     using AssetInternal::AssetInternal;
 
-    void applyDefaultDraw(double draw) override;
+    void applyDefault(int period, double draw) override;
 
 private:
     AssetInternal* copy() const override { return new AssetInternalCorp(*this); }
@@ -131,7 +152,7 @@ public:
     AssetInternalPF(const InternalAssetTerms& terms, const LevelVector& sovereignRecoveryRates,
                     double sovereignExposure);
 
-    void applyDefaultDraw(double draw) override;
+    void applyDefault(int period, double draw) override;
     void applySovereignDefault(int sovereignPeriod, int ownPeriod) override;
 
 private:

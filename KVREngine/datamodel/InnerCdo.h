@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CacheLine.h"
 #include "utils/Dates.h"
 #include "utils/Handle.h"
 #include "utils/RatingLevels.h"
@@ -20,7 +21,7 @@ struct TrancheTerms {
 
 /// A tranche of another CDO, held by the portfolio. It bears the losses of its pool, which is made of
 /// corporate assets of the deal, between two points.
-class InnerCdo : public Validated {
+class alignas(kCacheLine) InnerCdo : public Validated {
 public:
     InnerCdo(const TrancheTerms& terms, const Date& evaluationDate);
 

@@ -8,6 +8,10 @@
 namespace vkvr {
 namespace {
 
+/// Defaults whose months are searched side by side: enough to hide the waits, and few enough to stay in the
+/// cache.
+constexpr std::size_t kBatchSize = 32;
+
 Handle<Correlation> CreateCorrelation(CorrelationKind model, const Issuers& issuers)
 {
     if (model != CorrelationKind::FactorModel) {
@@ -85,8 +89,24 @@ void SinglePeriodDefaultMetric::findOwnDefaults(Latent latent)
 
 void SinglePeriodDefaultMetric::recordOwnDefaults(Latent latent)
 {
-    for (const std::uint32_t asset : std::span(defaultedIndex_).first(defaultedCount_))
-        assets_[asset]->applyDefaultDraw(latent[issuerIndex_[asset]]);
+    for (std::size_t first = 0; first < defaultedCount_; first += kBatchSize)
+        recordBatch(std::span(defaultedIndex_).subspan(first, std::min(kBatchSize, defaultedCount_ - first)),
+                    latent);
+}
+
+void SinglePeriodDefaultMetric::recordBatch(std::span<const std::uint32_t> batch, Latent latent)
+{
+    std::array<DefaultMonthSearch, kBatchSize> searches;
+    int steps = 0;
+    for (std::size_t at = 0; at < batch.size(); ++at) {
+        searches[at] = assets_[batch[at]]->searchDefaultMonth(latent[issuerIndex_[batch[at]]]);
+        steps = std::max(steps, searches[at].stepsLeft());
+    }
+    for (; steps > 0; --steps)
+        for (std::size_t at = 0; at < batch.size(); ++at)
+            searches[at].narrow();
+    for (std::size_t at = 0; at < batch.size(); ++at)
+        assets_[batch[at]]->applyDefault(searches[at].finish(), searches[at].draw());
 }
 
 int SinglePeriodDefaultMetric::ownDefaultMonth(std::size_t asset, Latent latent) const

@@ -48,6 +48,7 @@ private:
 
     void findOwnDefaults(Latent latent);
     void recordOwnDefaults(Latent latent);
+    void recordBatch(std::span<const std::uint32_t> batch, Latent latent);
     void addSovereignLinkedDefaults(Latent latent);
 
     Handle<Correlation> correlation_;

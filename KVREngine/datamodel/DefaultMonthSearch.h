@@ -1,0 +1,54 @@
+#pragma once
+
+#include "math/Curve.h"
+
+#include <bit>
+
+namespace vkvr {
+
+/// The bisection for the first month whose default threshold lies above a latent value.
+///
+/// Each step waits for the one before and no processor can guess its outcome. So the steps have no branches,
+/// and the caller takes them: many searches narrowed in turn cost a fraction of the same ones run one by one.
+class DefaultMonthSearch {
+public:
+    DefaultMonthSearch() = default;
+
+    /// The answer is at most `lastMonth`. The thresholds must outlive the search.
+    DefaultMonthSearch(const Curve& thresholds, int lastMonth, double draw)
+        : thresholds_(thresholds.values().data()), draw_(draw),
+          lastKnown_(static_cast<unsigned>(thresholds.values().size()) - 1), survived_(0),
+          width_(lastMonth > 0 && !(thresholds_[0] > draw) ? static_cast<unsigned>(lastMonth) : 0)
+    {}
+
+    int stepsLeft() const { return static_cast<int>(std::bit_width(std::max(width_, 1U) - 1)); }
+
+    /// Changes nothing once no step is left.
+    void narrow()
+    {
+        const unsigned half = width_ / 2;
+        const unsigned isLater = thresholds_[std::min(survived_ + half, lastKnown_)] > draw_ ? 0 : 1;
+        survived_ += half * isLater;
+        width_ = half + (width_ & isLater);
+    }
+
+    /// Takes whatever steps are left.
+    int finish()
+    {
+        while (width_ > 1)
+            narrow();
+        return static_cast<int>(survived_ + width_);
+    }
+
+    double draw() const { return draw_; }
+
+private:
+    const double* thresholds_;
+    double draw_;
+    unsigned lastKnown_;
+    /// The default falls after month survived_, and at most width_ months later.
+    unsigned survived_;
+    unsigned width_;
+};
+
+} // namespace vkvr
