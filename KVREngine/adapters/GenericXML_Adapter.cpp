@@ -3,6 +3,7 @@
 #include "SimCorrelation/FactorRegistry.h"
 #include "adapters/PortfolioCreation.h"
 #include "adapters/SimulationParameters.h"
+#include "adapters/output/PortfolioReport.h"
 #include "adapters/output/ResultSections.h"
 #include "platform/Files.h"
 #include "staticdata/StaticDataManager.h"
@@ -71,6 +72,7 @@ bool Run::execute()
         return false;
 
     prepareOutput();
+    WritePortfolioReport(*portfolio_, portfolioElements_.assets, sections_);
     // An error filed while the results were worked out makes them as meaningless as one in the input.
     return PassesGate() && writeDocument() && appendSummary();
 }
