@@ -2,6 +2,7 @@
 
 #include "adapters/GenericXML_Adapter.h"
 #include "adapters/HostCall.h"
+#include "adapters/interpolation/ResultsInterpolation.h"
 
 using namespace vkvr;
 
@@ -34,4 +35,14 @@ void VKVRPF_RunSimulation(char** dir, char** inputName, char** outputName, VKVR_
 void VKVRPF_CalculateStats(char** dir, char** inputName, char** outputName, VKVR_ProgressCallback progress)
 {
     ServeRun(RunMode::ProjectFinance, RunKind::StatisticsOnly, dir, inputName, outputName, progress);
+}
+
+bool VKVR_InterpolateResults(char** dir, char** inputName, char** outputName, bool runFirst,
+                             const double* warfs, int warfCount, const double* warrs, int warrCount,
+                             VKVR_ProgressCallback progress)
+{
+    const InterpolationRequest request{
+        .runFirst = runFirst, .warfs = {warfs, warfCount}, .warrs = {warrs, warrCount}};
+    return ServeCall(RunMode::Normal, dir, inputName, outputName,
+                     [&](const DealFiles& files) { return InterpolateResults(files, request, progress); });
 }

@@ -3,6 +3,7 @@
 #include "SimCorrelation/FactorRegistry.h"
 #include "adapters/PortfolioCreation.h"
 #include "adapters/SimulationParameters.h"
+#include "adapters/SimulationPhase.h"
 #include "adapters/output/PortfolioReport.h"
 #include "adapters/output/ResultSections.h"
 #include "platform/Files.h"
@@ -34,6 +35,7 @@ private:
     void loadParameters();
     void createPortfolio();
     void prepareOutput();
+    void simulate(const ForeclosedAssets& foreclosed);
     bool writeDocument() const;
     bool appendSummary() const;
 
@@ -72,7 +74,10 @@ bool Run::execute()
         return false;
 
     prepareOutput();
+    const ForeclosedAssets foreclosed = ForeclosedAssetsOf(*portfolio_);
     WritePortfolioReport(*portfolio_, portfolioElements_.assets, sections_);
+    if (kind_ == RunKind::Full && portfolio_->numAssets() > 0)
+        simulate(foreclosed);
     // An error filed while the results were worked out makes them as meaningless as one in the input.
     return PassesGate() && writeDocument() && appendSummary();
 }
@@ -117,6 +122,13 @@ void Run::prepareOutput()
 {
     sections_ = ResetResultSections(*root_, deal_, kind_);
     StampRunParameters(deal_.single(tag::kParameters));
+}
+
+void Run::simulate(const ForeclosedAssets& foreclosed)
+{
+    SimulationPhase simulation(portfolio_, foreclosed, progress_);
+    portfolio_.reset();
+    summary_ = simulation.runAndWrite(sections_, files_.inputName);
 }
 
 bool Run::writeDocument() const

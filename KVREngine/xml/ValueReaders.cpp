@@ -121,6 +121,15 @@ template LookupResult<std::string> GetAttribute(const DOMNode*, std::string_view
 template LookupResult<unsigned> GetAttribute(const DOMNode*, std::string_view);
 template LookupResult<double> GetAttribute(const DOMNode*, std::string_view);
 
+std::vector<double> ReadNumberAttributes(const Elements& elements, std::string_view name)
+{
+    std::vector<double> numbers;
+    for (const DOMElement* element : elements)
+        if (const auto number = GetAttribute<double>(element, name); number.found())
+            numbers.push_back(number.value);
+    return numbers;
+}
+
 LookupResult<std::vector<double>> ReadIndexedVector(const ElementIndex& scope, std::string_view key)
 {
     const auto entries = ReadEntries(scope, key, HalfEntries::Refuse);

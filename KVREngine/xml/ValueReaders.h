@@ -20,6 +20,9 @@ LookupResult<T> GetElementValue(const ElementIndex& scope, std::string_view key)
 template <class T>
 LookupResult<T> GetAttribute(const DOMNode* node, std::string_view name);
 
+/// That attribute of each element, in their order. An element without such a number is passed over.
+std::vector<double> ReadNumberAttributes(const Elements& elements, std::string_view name);
+
 /// The children <... i="index" v="value"/> of the element `key`, laid out by index with 0 in the gaps.
 /// Missing unless an index above 0 occurs. Throws an InputError for an absurd index.
 LookupResult<std::vector<double>> ReadIndexedVector(const ElementIndex& scope, std::string_view key);

@@ -1,12 +1,28 @@
 #include "adapters/output/Rows.h"
 
 namespace vkvr {
+namespace {
 
-DOMElement& AppendSISPair(DOMElement& table, std::string_view label, double value)
+DOMElement& AppendLabelledRow(DOMElement& table, std::string_view label)
 {
     DOMElement& row = AppendElement(table, "SISPair");
     SetAttribute(row, "s", label);
+    return row;
+}
+
+} // namespace
+
+DOMElement& AppendSISPair(DOMElement& table, std::string_view label, double value)
+{
+    DOMElement& row = AppendLabelledRow(table, label);
     SetNumberAttribute(row, "v", value);
+    return row;
+}
+
+DOMElement& AppendSISPair(DOMElement& table, std::string_view label, std::string_view value)
+{
+    DOMElement& row = AppendLabelledRow(table, label);
+    SetAttribute(row, "v", value);
     return row;
 }
 
