@@ -89,4 +89,23 @@ std::vector<double> XmlFile::numbers(std::string_view path, std::string_view att
     return values;
 }
 
+std::vector<std::string> XmlFile::texts(std::string_view path, std::string_view attribute) const
+{
+    std::vector<std::string> values;
+    for (const DOMElement* element : all(path))
+        values.push_back(TextOf(*element, attribute));
+    return values;
+}
+
+std::vector<std::vector<std::string>> XmlFile::assetRecords() const
+{
+    std::vector<std::vector<std::string>> records;
+    for (const DOMElement* element : all("Asst/AOstr")) {
+        const std::string text = GetText(*element);
+        const auto fields = Split(text, '#');
+        records.emplace_back(fields.begin(), fields.end());
+    }
+    return records;
+}
+
 } // namespace vkvr::test

@@ -23,6 +23,10 @@ public:
 
     /// The attribute of every element that the path names, in document order.
     std::vector<double> numbers(std::string_view path, std::string_view attribute = "v") const;
+    std::vector<std::string> texts(std::string_view path, std::string_view attribute) const;
+
+    /// The fields of each asset's "AOstr", in document order.
+    std::vector<std::vector<std::string>> assetRecords() const;
 
 private:
     const DOMElement& single(std::string_view path) const;
