@@ -15,13 +15,20 @@ constexpr double kFiftyBasisPoints = 0.005;
 /// In the order of the issuer ids.
 DoubleVector NotionalsByObligor(const Assets& assets)
 {
-    std::map<int, double> byId;
+    using Holding = std::pair<int, double>;
+    std::vector<Holding> holdings;
     for (const auto& asset : assets)
         if (const int id = asset->getIssuer()->getId(); id >= 0)
-            byId.try_emplace(byId.end(), id)->second += asset->getNotional();
+            holdings.emplace_back(id, asset->getNotional());
+    std::ranges::stable_sort(holdings, {}, &Holding::first);
+
     DoubleVector notionals;
-    for (const auto& [id, notional] : byId)
-        notionals.push_back(notional);
+    for (int previousId = -1; const auto& [id, notional] : holdings) {
+        if (id != previousId)
+            notionals.push_back(0.0);
+        notionals.back() += notional;
+        previousId = id;
+    }
     return notionals;
 }
 

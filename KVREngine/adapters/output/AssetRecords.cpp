@@ -55,15 +55,18 @@ void MarkInputAccepted(const DOMElement& assetElement)
 std::vector<Record> PrepareRecords(const Assets& assets, const Elements& assetElements)
 {
     const TimedPhase phase("%M %I Asset Properties Part1 : %f\n");
-    for (DOMElement* element : assetElements)
-        RemoveElementsByTagName(element, {"Aout", kRecordTag});
+    std::vector<const AssetBase*> assetAt(assetElements.size());
+    for (const auto& asset : assets)
+        assetAt.at(static_cast<std::size_t>(asset->getXmlIndex())) = asset.get();
 
     std::vector<Record> records;
     records.reserve(assets.size());
-    for (const auto& asset : assets) {
-        DOMElement* element = assetElements.at(static_cast<std::size_t>(asset->getXmlIndex()));
-        MarkInputAccepted(*element);
-        records.push_back({element, RecordText(*asset)});
+    for (std::size_t position = 0; DOMElement * element : assetElements) {
+        RemoveElementsByTagName(element, {"Aout", kRecordTag});
+        if (const AssetBase* asset = assetAt[position++]) {
+            MarkInputAccepted(*element);
+            records.push_back({element, RecordText(*asset)});
+        }
     }
     return records;
 }
