@@ -108,5 +108,42 @@ TEST_F(HostTest, RunsAtOnceShareAHomeWithoutWritingToIt)
     EXPECT_EQ(namesIn("home"), before);
 }
 
+TEST_F(HostTest, TheRiskMeasuresArePrintedAndTheSummaryNamesTheDeal)
+{
+    const ShellResult result = vireo("simulate deals/*.xml -o out/result.xml");
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_THAT(ReadText("out/aResult.csv"), StartsWith("my deal\nRating,CILevel,"));
+    EXPECT_THAT(result.output, AllOf(StartsWith("Rating "), Not(HasSubstr("foreclosed"))));
+
+    std::istringstream row(result.output.substr(result.output.find("\nbbb ")));
+    std::string label, confidence;
+    double defaultPercent = 0.0;
+    row >> label >> confidence >> defaultPercent;
+    constexpr std::size_t kBbbRow = 8;
+    const XmlFile output("out/result.xml");
+    EXPECT_NEAR(defaultPercent, 100.0 * output.numbers("OutRiskMeasures/RatScenOut", "RDR").at(kBbbRow),
+                1e-9);
+}
+
+TEST_F(HostTest, ATerminalShowsAProgressBar)
+{
+    const ShellResult result = shell(R"(script -qec '"$vireo" simulate deals/*.xml' /dev/null </dev/null)");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.output, ContainsRegex("Simulating \\[#+ +\\] +[0-9]+%"));
+}
+
+TEST_F(HostTest, CtrlCCancelsTheSimulationAndKeepsPartialResults)
+{
+    WriteText("long.xml", WithValue(Example("corporate"), "NumTrials", "100000000"));
+    // The host listens for the signal by the time it has made its temporary folder.
+    const ShellResult result = shell(R"sh("$vireo" simulate long.xml &
+        while kill -0 $! && [ -z "$(ls tmp)" ]; do sleep 0.01; done
+        kill -INT $!; wait $!)sh");
+    EXPECT_EQ(result.status, 130);
+    EXPECT_THAT(result.output, HasSubstr("partial"));
+    EXPECT_GT(XmlFile("long.out.xml").count("OutRiskMeasures/RatScenOut"), 0U);
+    EXPECT_TRUE(fs::is_empty("tmp"));
+}
+
 } // namespace
 } // namespace vkvr::test
