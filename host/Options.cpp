@@ -63,6 +63,15 @@ void AddRunCommand(CLI::App& app, Options& options, Command command, const char*
         .add_flag("--pf", options.projectFinance, "Use the project-finance reference data");
 }
 
+void AddInterpolateCommand(CLI::App& app, Options& options)
+{
+    CLI::App& sub = AddCommand(app, options, Command::Interpolate, "interpolate",
+                               "Restate a simulated deal's rates over grids (default: the deal's own)");
+    sub.add_flag("--run", options.runFirst, "Simulate the deal first");
+    sub.add_option("--warf", options.warfs, "Weighted-average rating factors, 25 to 50")->delimiter(',');
+    sub.add_option("--warr", options.warrs, "Weighted-average recovery rates, 0 to 1")->delimiter(',');
+}
+
 Options WithAbsolutePaths(Options options)
 {
     options.deal = fs::absolute(options.deal);
@@ -81,6 +90,7 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv)
     app.require_subcommand(1);
     AddRunCommand(app, options, Command::Simulate, "simulate", "Simulate a deal and print its risk measures");
     AddRunCommand(app, options, Command::Stats, "stats", "Write a deal's portfolio statistics only");
+    AddInterpolateCommand(app, options);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& stop) {

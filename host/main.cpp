@@ -21,6 +21,10 @@ bool CallLibrary(const Options& options, const RunFolder& folder)
     char* input = texts[1].data();
     char* output = texts[2].data();
 
+    if (options.command == Command::Interpolate)
+        return VKVR_InterpolateResults(&dir, &input, &output, options.runFirst, options.warfs.data(),
+                                       static_cast<int>(options.warfs.size()), options.warrs.data(),
+                                       static_cast<int>(options.warrs.size()), progress::Report);
     if (options.command == Command::Stats)
         (options.projectFinance ? VKVRPF_CalculateStats : VKVR_CalculateStats)(&dir, &input, &output,
                                                                                nullptr);

@@ -24,14 +24,14 @@ protected:
     const std::string deal = QuickExample("corporate");
 };
 
-TEST_F(GuestTest, NothingButTheFunctionsOfTheHeaderIsExported)
+TEST_F(GuestTest, TheFunctionsOfTheHeaderAreExportedAndNothingElse)
 {
     const ShellResult symbols =
         RunShell("nm --dynamic --defined-only --format=just-symbols " + Quoted(Library::BuiltFile()));
     ASSERT_EQ(symbols.status, 0) << symbols.output;
     EXPECT_THAT(Split(symbols.output, '\n'),
-                IsSubsetOf({"VKVR_RunSimulation", "VKVR_CalculateStats", "VKVRPF_RunSimulation",
-                            "VKVRPF_CalculateStats", "VKVR_InterpolateResults"}));
+                UnorderedElementsAre("VKVR_RunSimulation", "VKVR_CalculateStats", "VKVRPF_RunSimulation",
+                                     "VKVRPF_CalculateStats", "VKVR_InterpolateResults"));
 }
 
 TEST_F(GuestTest, LoadingCallingAndUnloadingTwiceExitsCleanlyAndQuietly)

@@ -79,6 +79,18 @@ TEST_F(HostTest, EveryExportReportsItsFailureEvenWithoutALog)
     EXPECT_EQ(shell("VKVR_LOGGING=DISABLE_ALL \"$vireo\" stats deals/*.xml").status, 0);
 }
 
+TEST_F(HostTest, AnInterpolationTakesItsGridsFromTheCommandLine)
+{
+    EXPECT_EQ(vireo("interpolate 'deals/my deal.xml'").status, 1) << "there are no results yet";
+
+    const ShellResult result =
+        vireo("interpolate 'deals/my deal.xml' --run --warf 26 31.5 --warr 0.45,0.55 -o out/result.xml");
+    ASSERT_EQ(result.status, 0) << result.output;
+    const XmlFile output("out/result.xml");
+    EXPECT_THAT(output.numbers("CFI_RDRWARF/IIDItem[r=0]"), ElementsAre(26.0, 31.5));
+    EXPECT_THAT(output.numbers("CFI_RRRWARR/IIDItem[r=0]"), ElementsAre(0.45, 0.55));
+}
+
 TEST_F(HostTest, ABadCommandLineIsExplained)
 {
     for (const auto& [arguments, cause] : {std::pair{"", "subcommand"},
