@@ -22,11 +22,21 @@ void KeepFamily(Assets& assets, AssetFamily family)
     }
 }
 
+std::optional<int> EuroAreaIdAmong(const Issuers& issuers)
+{
+    for (const auto& issuer : issuers)
+        if (issuer->getIssuerType() == AssetKind::EuroAreaSovereign)
+            return issuer->getId();
+    return std::nullopt;
+}
+
 /// The sovereign companions of one simulation portfolio, one per country in the order they are asked for.
 class Companions {
 public:
-    Companions(const Issuers& issuers, const SovereignIssuerFactory& makeIssuer)
-        : lastIssuerId_(issuers.empty() ? 0 : std::max(issuers.back()->getId(), 0)), makeIssuer_(makeIssuer)
+    Companions(const Issuers& issuers, std::optional<int> euroAreaId,
+               const SovereignIssuerFactory& makeIssuer)
+        : lastIssuerId_(issuers.empty() ? 0 : std::max(issuers.back()->getId(), 0)), euroAreaId_(euroAreaId),
+          makeIssuer_(makeIssuer)
     {}
 
     bool lacks(const AssetBase& asset) const { return !countries_.contains(asset.getIssuer()->getCountry()); }
@@ -34,14 +44,14 @@ public:
     /// The asset is a loan to the sovereign itself, whose issuer serves the companion too.
     void addForSovereign(const AssetBase& asset)
     {
-        ++lastIssuerId_;
+        drawIssuerId();
         add(asset, asset.getIssuer());
     }
 
     void addForProject(const AssetBase& asset)
     {
         const std::string& country = asset.getIssuer()->getCountry();
-        const Handle<Issuer> sovereign = makeIssuer_(++lastIssuerId_, country);
+        const Handle<Issuer> sovereign = makeIssuer_(drawIssuerId(), country);
         if (sovereign.null())
             throw InputError("the sovereign '" + country + "' of asset '" + asset.getId() +
                              "' cannot be built");
@@ -51,6 +61,15 @@ public:
     const InternalAssets& assets() const { return assets_; }
 
 private:
+    /// The euro area keeps its id even when the sovereign that had it has been removed as defaulted. Another
+    /// country with that id would default together with it.
+    int drawIssuerId()
+    {
+        if (++lastIssuerId_ == euroAreaId_)
+            ++lastIssuerId_;
+        return lastIssuerId_;
+    }
+
     void add(const AssetBase& asset, const Handle<Issuer>& sovereign)
     {
         countries_.insert(asset.getIssuer()->getCountry());
@@ -58,6 +77,7 @@ private:
     }
 
     int lastIssuerId_;
+    std::optional<int> euroAreaId_;
     const SovereignIssuerFactory& makeIssuer_;
     std::set<std::string> countries_;
     InternalAssets assets_;
@@ -67,7 +87,7 @@ private:
 
 Portfolio::Portfolio(const Assets& assets, const InnerCdos& innerCdos,
                      SovereignIssuerFactory makeSovereignIssuer)
-    : all_{assets, IssuersOf(assets), innerCdos}, current_(all_),
+    : all_{assets, IssuersOf(assets), innerCdos}, current_(all_), euroAreaId_(EuroAreaIdAmong(all_.issuers)),
       makeSovereignIssuer_(std::move(makeSovereignIssuer))
 {
     VKVR_LOG(LM_DEBUG, "%M %I(%t) Created Portfolio: %s\n", toString().c_str());
@@ -115,7 +135,7 @@ Handle<PortfolioInternal> Portfolio::createPortfolioInternal()
 
     InternalAssets assets;
     assets.reserve(current_.assets.size());
-    Companions companions(current_.issuers, makeSovereignIssuer_);
+    Companions companions(current_.issuers, euroAreaId_, makeSovereignIssuer_);
     for (const auto& asset : current_.assets) {
         const AssetBase copy(*asset, tranches);
         assets.push_back(copy.createInternalAsset(asset->simulationCurves(curvePool_)));

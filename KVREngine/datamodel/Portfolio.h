@@ -5,6 +5,7 @@
 #include "datamodel/ProfileTables.h"
 
 #include <functional>
+#include <optional>
 
 namespace vkvr {
 
@@ -160,6 +161,8 @@ private:
 
     View all_;
     View current_;
+    /// The issuer id of the deal's own euro-area sovereigns, if it has any.
+    std::optional<int> euroAreaId_;
     bool defaultsRemoved_ = false;
     SovereignIssuerFactory makeSovereignIssuer_;
     CurvePool curvePool_;
