@@ -13,16 +13,6 @@ constexpr int kLastDayBeforeForeclosure = 365;
 /// How far the zero-recovery rating of a junior tranche lies from its own, unless the deal gives one.
 constexpr int kStandardZeroRecoveryNotches = 3;
 
-/// Tranches are matched by id, which several may share; 0 for an asset outside the pool.
-double WeightIn(const InnerCdo& tranche, const Participations& participations)
-{
-    double weight = 0.0;
-    for (const Participation& participation : participations)
-        if (participation.tranche->getId() == tranche.getId())
-            weight = participation.weight;
-    return weight;
-}
-
 } // namespace
 
 AssetBase::AssetBase(AssetParts parts) : parts_(std::move(parts))
@@ -40,9 +30,11 @@ AssetBase::AssetBase(const AssetBase& source, const InnerCdos& tranches)
     : parts_(source.parts_), figures_(source.figures_)
 {
     parts_.participations.clear();
-    for (const auto& tranche : tranches)
-        if (const double weight = WeightIn(*tranche, source.parts_.participations); weight > 0.0)
-            parts_.participations.push_back({tranche, tranche->getMaturityMonths(), weight});
+    for (const Participation& participation : source.parts_.participations)
+        for (const auto& tranche : tranches)
+            if (tranche->getId() == participation.tranche->getId())
+                parts_.participations.push_back(
+                    {tranche, tranche->getMaturityMonths(), participation.weight});
     VKVR_LOG(LM_DEBUG, "%M %I(%t) Copied base asset: %s \n", getDescription());
 }
 

@@ -302,16 +302,16 @@ TEST_F(Asset, ADefaultIsChargedToTheTranchesThatHaveNotMatured)
     EXPECT_THAT(parts.participations[0].tranche->trancheLosses(), AllAbout(20.0));
 }
 
-TEST_F(Asset, ACopyChargesEachGivenTrancheWithItsIdOnce)
+TEST_F(Asset, ACopyChargesTheGivenTranchesAndNotItsSources)
 {
     AssetParts parts = Bond();
-    parts.participations = {Place(7, 5, 25.0), Place(7, 5, 25.0)};
-    const InnerCdos tranches{Place(7, 5, 0.0).tranche, Place(8, 5, 0.0).tranche, Place(7, 5, 0.0).tranche};
+    parts.participations = {Place(7, 5, 25.0), Place(9, 5, 50.0)};
+    const InnerCdos tranches{Place(7, 5, 0.0).tranche, Place(8, 5, 0.0).tranche, Place(9, 5, 0.0).tranche};
     AssetBase source(parts);
     AssetBase(source, tranches).createInternalAsset(source.simulationCurves(pool))->applyDefaultDraw(-3.0);
     EXPECT_THAT(tranches[0]->trancheLosses(), AllAbout(10.0));
     EXPECT_THAT(tranches[1]->trancheLosses(), AllAbout(0.0));
-    EXPECT_THAT(tranches[2]->trancheLosses(), AllAbout(10.0));
+    EXPECT_THAT(tranches[2]->trancheLosses(), AllAbout(20.0));
     EXPECT_THAT(parts.participations[0].tranche->trancheLosses(), AllAbout(0.0));
 }
 

@@ -48,11 +48,9 @@ void BuilderAssetBaseCorp::joinTranches()
 {
     std::map<int, double> weights = ReadIndexedMap(element, "CoCDO").value;
     for (const auto& tranche : tranches_)
-        if (const double* weight = FindEntry(weights, tranche->getId()); weight != nullptr && *weight > 0.0)
-            parts.participations.push_back({tranche, tranche->getMaturityMonths(), *weight});
+        if (const auto weight = weights.extract(tranche->getId()); weight && weight.mapped() > 0.0)
+            parts.participations.push_back({tranche, tranche->getMaturityMonths(), weight.mapped()});
 
-    for (const Participation& participation : parts.participations)
-        weights.erase(participation.tranche->getId());
     for (const auto& [trancheId, weight] : weights)
         if (weight > 0.0)
             VKVR_LOG(LM_WARNING,
