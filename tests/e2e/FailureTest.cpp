@@ -74,6 +74,32 @@ TEST_F(FailureTest, ARefusedDealNamesItsCauseAndLeavesAnEarlierOutputUntouched)
     EXPECT_TRUE(simulate(deal)) << log();
 }
 
+TEST_F(FailureTest, ASimulationThatCannotGiveResultsWritesNothing)
+{
+    const auto expectFailure = [this](bool succeeded, const char* cause) {
+        SCOPED_TRACE(cause);
+        EXPECT_FALSE(succeeded);
+        EXPECT_THAT(log(), HasSubstr(cause));
+        EXPECT_FALSE(fs::exists(outputFile) || fs::exists(summaryFile));
+    };
+    for (const char* trials : {"0", "-5", "4294967396"})
+        expectFailure(simulate(WithValue(deal, "NumTrials", trials)), "\"NumTrials\" must be");
+    expectFailure(simulate(deal, [](int) -> bool { throw std::logic_error("no screen"); }), "no screen");
+
+    // Sovereigns are built after the deal has been accepted.
+    const fs::path correlations = sandbox.home() / "StaticData/XML/StaticData.xml";
+    WriteText(correlations, Replaced(ReadText(correlations), "brazil banking and finance", "brazil banks"));
+    expectFailure(simulate(QuickExample("project_finance")), "the sovereign 'brazil'");
+
+    const fs::path confidence = sandbox.home() / "StaticData/CSV/CORPORATE_CONFIDENCE_INTERVALS.csv";
+    WriteText(confidence, "@DOUBLE_2D_ARRAY\n0.99,0.9\n");
+    expectFailure(simulate(deal), "has 2 values, and 18 are needed");
+    fs::remove(confidence);
+    expectFailure(simulate(deal), "CORPORATE_CONFIDENCE_INTERVALS is missing");
+
+    EXPECT_TRUE(calculateStats(WithValue(deal, "NumTrials", "0"))) << log();
+}
+
 TEST_F(FailureTest, AMissingDealIsNamed)
 {
     WriteText("result.xml", "earlier");

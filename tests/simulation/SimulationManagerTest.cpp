@@ -3,12 +3,13 @@
 #include "SimComponents/NumerOfDefaultsDistribution.h"
 #include "simulation/LocalSimulationManager.h"
 #include "staticdata/StaticDataManager.h"
+#include "support/BinomialMixture.h"
 #include "support/ModelTest.h"
+#include "support/SmallDeal.h"
 #include "validation/ValidationManager.h"
 
 #include <pthread.h>
 
-#include <numbers>
 #include <numeric>
 
 namespace vkvr::test {
@@ -30,49 +31,12 @@ bool Record(int percent)
     return true;
 }
 
-double NormalCdf(double x)
-{
-    return 0.5 * std::erfc(-x / std::numbers::sqrt2);
-}
-
-/// The exact distribution of the number of defaults: binomial given the common factor, integrated over it.
-DoubleVector BinomialMixture(double defaultProbability, double correlation)
-{
-    double threshold = 0.0;
-    for (double step = 4.0; step > 1e-12; step /= 2)
-        threshold += NormalCdf(threshold) < defaultProbability ? step : -step;
-
-    constexpr double kStep = 0.01;
-    DoubleVector mixture(kLoans + 1);
-    for (int point = -800; point <= 800; ++point) {
-        const double z = point * kStep;
-        const double p = NormalCdf((threshold - std::sqrt(correlation) * z) / std::sqrt(1.0 - correlation));
-        double weight = kStep * std::exp(-z * z / 2) / std::sqrt(2 * std::numbers::pi);
-        for (int k = 0; k <= kLoans; ++k) {
-            mixture[k] += weight * std::pow(p, k) * std::pow(1.0 - p, kLoans - k);
-            weight *= (kLoans - k) / (k + 1.0);
-        }
-    }
-    return mixture;
-}
-
 class SimulationManagerTest : public ModelTest {
 protected:
-    /// Equal loans whose issuers share all their factors, which therefore act as one.
     void SetUp() override
     {
         reports.clear();
-        std::string deal = R"(<KVRInOutData><ParaICS><CorpICSPara>
-            <SelectBasis v="notional"/><IssSizeThreshold v="1"/><MinNum v="0"/><AggNtlThreshold v="0"/>
-            <CorrelStress v="0"/><PDStress v="0"/><RRStress v="1"/></CorpICSPara></ParaICS><Ptfl>)";
-        for (int loan = 0; loan < kLoans; ++loan)
-            deal += Replaced(Replaced(R"(<Asst><Ain><AType v="corporate"/><AID v="#"/><IID v="#"/>
-                <Issuer><IName v="Alder"/><Country v="united states"/><CoIndustry v="retail"/></Issuer>
-                <ParVal v="1000000"/><MatDate v="2030-01-01"/><VRat v="b"/><Seniority v="senior secured"/>
-                </Ain></Asst>)",
-                                      "#", std::to_string(loan)),
-                             "#", std::to_string(loan));
-        pool = buildPortfolio(deal + "</Ptfl></KVRInOutData>");
+        pool = buildPortfolio(SmallDeal(HomogeneousPool(kLoans, "b")));
         ASSERT_FALSE(pool.null()) << log();
     }
 
@@ -105,14 +69,12 @@ TEST_F(SimulationManagerTest, AHomogeneousPoolFollowsTheBinomialMixture)
     for (const auto& factor : loan.getIssuer()->getFactors())
         correlation += factor->getLoading() * factor->getLoading();
     ASSERT_GT(correlation, 0.1);
-    const DoubleVector exact = BinomialMixture(loan.getMaturityPD(), correlation);
+    const DoubleVector exact = BinomialMixture(kLoans, loan.getMaturityPD(), correlation);
     DoubleVector exactCdf(exact.size());
     std::partial_sum(exact.begin(), exact.end(), exactCdf.begin());
 
     constexpr int kTrials = 400'000;
-    const auto tolerance = [](double share) {
-        return 4.5 * std::sqrt(share * (1 - share) / kTrials) + 2.0 / kTrials;
-    };
+    const auto tolerance = [](double share) { return SamplingError(share, kTrials); };
     const DoubleVector confidence =
         StaticDataManager::instance().GetDouble2DArray(table::kConfidenceIntervals)[60];
 
