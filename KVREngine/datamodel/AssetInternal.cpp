@@ -26,9 +26,10 @@ LevelVector LossSeveritiesOf(const LevelVector& recoveryRates)
 
 AssetInternal::AssetInternal(const InternalAssetTerms& terms)
     : timeDependent_(terms.timeDependent), rating_(terms.rating), simulationTerm_(terms.simulationTerm),
-      notional_(terms.notional), lossSeverities_(LossSeveritiesOf(terms.recoveryRates)),
-      curves_(terms.curves), participations_(terms.participations), kind_(terms.kind), name_(terms.name),
-      id_(terms.id), issuer_(terms.issuer)
+      firstThreshold_(terms.curves.defaultThresholds[0]), notional_(terms.notional),
+      lossSeverities_(LossSeveritiesOf(terms.recoveryRates)), curves_(terms.curves),
+      participations_(terms.participations), kind_(terms.kind), name_(terms.name), id_(terms.id),
+      issuer_(terms.issuer)
 {
     // For an asset that is not time-dependent, this record stands for every default.
     recordDefault(rating_ == rating::kDefault ? 0 : simulationTerm_);

@@ -76,10 +76,17 @@ public:
     /// The two halves of applyDefaultDraw, for a caller that runs many searches side by side.
     DefaultMonthSearch searchDefaultMonth(double draw) const
     {
-        const bool monthMatters = timeDependent_ && rating_ != rating::kDefault;
-        return {curves_.defaultThresholds, monthMatters ? simulationTerm_ : 0, draw};
+        const bool needsSearch = timeDependent_ && rating_ != rating::kDefault && !(firstThreshold_ > draw);
+        return {curves_.defaultThresholds, needsSearch ? simulationTerm_ : 0, draw};
     }
     virtual void applyDefault(int period, double draw);
+
+    /// False when every default of the asset is the same, so that the record it starts with needs no update.
+    virtual bool needsDefaultDraw() const { return true; }
+
+    /// Hints that change no result. In a large portfolio, a default costs little but the waits for memory.
+    void prefetchForDefault() const { Prefetch(this, kBytesReadByDefault); }
+    void prefetchNotional(int month) const { Prefetch(&curves_.outstanding[month]); }
 
     /// Records that the asset's sovereign defaulted; `ownPeriod` is kNoDefaultMonth when the asset itself did
     /// not.
@@ -99,6 +106,8 @@ public:
 protected:
     virtual AssetInternal* copy() const { return new AssetInternal(*this); }
 
+    bool isTimeDependent() const { return timeDependent_; }
+
     static LevelVector Times(LevelVector values, double factor)
     {
         for (double& value : values)
@@ -112,12 +121,15 @@ protected:
     void recordSpecialLosses(int period, double notional, const LevelVector& losses);
 
 private:
+    static constexpr std::size_t kBytesReadByDefault = 5 * kCacheLine;
+
     // What a default touches comes first, in as few cache lines as possible.
     bool timeDependent_;
     bool hasSpecialLosses_ = false;
     int rating_;
     int simulationTerm_;
     int defaultPeriod_ = 0;
+    double firstThreshold_;
     double notional_;
     double notionalAtDefault_ = 0.0;
     /// The amount to which the loss severities apply.
@@ -140,6 +152,7 @@ public:
     using AssetInternal::AssetInternal;
 
     void applyDefault(int period, double draw) override;
+    bool needsDefaultDraw() const override { return isTimeDependent(); }
 
 private:
     AssetInternal* copy() const override { return new AssetInternalCorp(*this); }

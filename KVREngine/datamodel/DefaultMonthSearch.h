@@ -1,8 +1,7 @@
 #pragma once
 
 #include "math/Curve.h"
-
-#include <bit>
+#include "platform/CacheLine.h"
 
 namespace vkvr {
 
@@ -14,28 +13,32 @@ class DefaultMonthSearch {
 public:
     DefaultMonthSearch() = default;
 
-    /// The answer is at most `lastMonth`. The thresholds must outlive the search.
+    /// Unless `lastMonth` is 0, the threshold of month 0 must not lie above the draw. The answer is at most
+    /// `lastMonth`. The thresholds must outlive the search.
     DefaultMonthSearch(const Curve& thresholds, int lastMonth, double draw)
         : thresholds_(thresholds.values().data()), draw_(draw),
           lastKnown_(static_cast<unsigned>(thresholds.values().size()) - 1), survived_(0),
-          width_(lastMonth > 0 && !(thresholds_[0] > draw) ? static_cast<unsigned>(lastMonth) : 0)
-    {}
+          width_(static_cast<unsigned>(lastMonth))
+    {
+        Prefetch(middle());
+    }
 
-    int stepsLeft() const { return static_cast<int>(std::bit_width(std::max(width_, 1U) - 1)); }
+    bool isOpen() const { return width_ > 1; }
 
-    /// Changes nothing once no step is left.
+    /// Changes nothing once the search is no longer open.
     void narrow()
     {
         const unsigned half = width_ / 2;
-        const unsigned isLater = thresholds_[std::min(survived_ + half, lastKnown_)] > draw_ ? 0 : 1;
+        const unsigned isLater = *middle() > draw_ ? 0 : 1;
         survived_ += half * isLater;
         width_ = half + (width_ & isLater);
+        Prefetch(middle());
     }
 
     /// Takes whatever steps are left.
     int finish()
     {
-        while (width_ > 1)
+        while (isOpen())
             narrow();
         return static_cast<int>(survived_ + width_);
     }
@@ -43,6 +46,8 @@ public:
     double draw() const { return draw_; }
 
 private:
+    const double* middle() const { return thresholds_ + std::min(survived_ + width_ / 2, lastKnown_); }
+
     const double* thresholds_;
     double draw_;
     unsigned lastKnown_;

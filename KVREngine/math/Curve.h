@@ -19,7 +19,7 @@ public:
     /// The same value in every month.
     static Curve flat(double value) { return Curve(std::span(&value, 1)); }
 
-    double operator[](int month) const
+    const double& operator[](int month) const
     {
         return values_[std::min(static_cast<std::size_t>(month), values_.size() - 1)];
     }

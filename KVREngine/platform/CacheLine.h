@@ -11,6 +11,13 @@ namespace vkvr {
 
 inline constexpr std::size_t kCacheLine = 64;
 
+/// Asks for memory that will be read shortly, without waiting for it.
+inline void Prefetch(const void* address, std::size_t bytes = 1)
+{
+    for (std::size_t offset = 0; offset < bytes; offset += kCacheLine)
+        __builtin_prefetch(static_cast<const char*>(address) + offset);
+}
+
 template <class T>
 struct WholeLinesAllocator {
     using value_type = T;

@@ -12,6 +12,22 @@ namespace {
 /// cache.
 constexpr std::size_t kBatchSize = 32;
 
+std::span<const std::uint32_t> FirstBatchOf(std::span<const std::uint32_t> assets)
+{
+    return assets.first(std::min(kBatchSize, assets.size()));
+}
+
+void FinishSideBySide(std::span<DefaultMonthSearch> searches)
+{
+    for (bool anyOpen = true; anyOpen;) {
+        anyOpen = false;
+        for (DefaultMonthSearch& search : searches) {
+            search.narrow();
+            anyOpen |= search.isOpen();
+        }
+    }
+}
+
 Handle<Correlation> CreateCorrelation(CorrelationKind model, const Issuers& issuers)
 {
     if (model != CorrelationKind::FactorModel) {
@@ -37,13 +53,14 @@ Handle<DefaultMetric> CreateSinglePeriodDefaultMetric(CorrelationKind model,
 SinglePeriodDefaultMetric::SinglePeriodDefaultMetric(const PortfolioInternal& portfolio,
                                                      const Handle<Correlation>& correlation)
     : correlation_(correlation), defaultedIndex_(portfolio.assets().size()),
-      defaulted_(portfolio.assets().size())
+      defaulted_(portfolio.assets().size()), toRecord_(portfolio.assets().size())
 {
     for (const auto& asset : portfolio.assets()) {
         assets_.push_back(asset.get());
         issuerIndex_.push_back(
             static_cast<std::uint32_t>(portfolio.issuerIndex(asset->getIssuer()->getId())));
         threshold_.push_back(asset->thresholdAtTerm());
+        needsDraw_.push_back(asset->needsDefaultDraw() ? 1 : 0);
     }
     linkProjectsToSovereigns();
 }
@@ -87,24 +104,36 @@ void SinglePeriodDefaultMetric::findOwnDefaults(Latent latent)
     defaultedCount_ = count;
 }
 
+std::span<const std::uint32_t> SinglePeriodDefaultMetric::selectDefaultsToRecord()
+{
+    std::size_t count = 0;
+    for (const std::uint32_t asset : std::span(defaultedIndex_).first(defaultedCount_)) {
+        toRecord_[count] = asset;
+        count += needsDraw_[asset];
+    }
+    return std::span(toRecord_).first(count);
+}
+
 void SinglePeriodDefaultMetric::recordOwnDefaults(Latent latent)
 {
-    for (std::size_t first = 0; first < defaultedCount_; first += kBatchSize)
-        recordBatch(std::span(defaultedIndex_).subspan(first, std::min(kBatchSize, defaultedCount_ - first)),
-                    latent);
+    std::span<const std::uint32_t> waiting = selectDefaultsToRecord();
+    while (!waiting.empty()) {
+        const auto batch = FirstBatchOf(waiting);
+        waiting = waiting.subspan(batch.size());
+        for (const std::uint32_t upcoming : FirstBatchOf(waiting))
+            assets_[upcoming]->prefetchForDefault();
+        recordBatch(batch, latent);
+    }
 }
 
 void SinglePeriodDefaultMetric::recordBatch(std::span<const std::uint32_t> batch, Latent latent)
 {
     std::array<DefaultMonthSearch, kBatchSize> searches;
-    int steps = 0;
-    for (std::size_t at = 0; at < batch.size(); ++at) {
+    for (std::size_t at = 0; at < batch.size(); ++at)
         searches[at] = assets_[batch[at]]->searchDefaultMonth(latent[issuerIndex_[batch[at]]]);
-        steps = std::max(steps, searches[at].stepsLeft());
-    }
-    for (; steps > 0; --steps)
-        for (std::size_t at = 0; at < batch.size(); ++at)
-            searches[at].narrow();
+    FinishSideBySide(std::span(searches).first(batch.size()));
+    for (std::size_t at = 0; at < batch.size(); ++at)
+        assets_[batch[at]]->prefetchNotional(searches[at].finish());
     for (std::size_t at = 0; at < batch.size(); ++at)
         assets_[batch[at]]->applyDefault(searches[at].finish(), searches[at].draw());
 }

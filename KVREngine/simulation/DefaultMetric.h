@@ -47,6 +47,7 @@ private:
     int ownDefaultMonth(std::size_t asset, Latent latent) const;
 
     void findOwnDefaults(Latent latent);
+    std::span<const std::uint32_t> selectDefaultsToRecord();
     void recordOwnDefaults(Latent latent);
     void recordBatch(std::span<const std::uint32_t> batch, Latent latent);
     void addSovereignLinkedDefaults(Latent latent);
@@ -57,6 +58,7 @@ private:
     std::vector<AssetInternal*> assets_;
     std::vector<std::uint32_t> issuerIndex_;
     std::vector<double> threshold_;
+    std::vector<std::uint8_t> needsDraw_;
 
     std::vector<SovereignLink> links_;
 
@@ -64,6 +66,8 @@ private:
     UnsharedVector<std::uint32_t> defaultedIndex_;
     UnsharedVector<const AssetInternal*> defaulted_;
     std::size_t defaultedCount_ = 0;
+    /// Room for those of the defaulted whose record depends on the draw.
+    UnsharedVector<std::uint32_t> toRecord_;
 };
 
 /// Files an error and throws for a correlation model that does not exist.
