@@ -91,8 +91,8 @@ bool Run::parseInput()
 void Run::deleteOldResults()
 {
     const TimedPhase phase("%M %I TIMECHECK Delete Output Data : %f\n");
-    DeleteOldResults(*root_);
     deal_ = ElementIndex(root_);
+    DeleteOldResults(deal_);
 }
 
 void Run::loadDealTables()

@@ -87,6 +87,12 @@ DoubleVector CompDefaultProbability::assetPdCurve() const
     return isValid() ? pdCurveForOneYearPD(effectivePD_) : DoubleVector{};
 }
 
+double CompDefaultProbability::assetPd(std::size_t month) const
+{
+    const RatingBracket bracket(matrix_->at(kOneYearRow), effectivePD_);
+    return bracket.interpolate((*matrix_)[std::min(month, matrix_->size() - 1)]);
+}
+
 DoubleVector CompDefaultProbability::pdCurve(const ICompRatings& ratings) const
 {
     const auto column = ColumnOf(ratings, matrix_->at(0));
@@ -96,9 +102,7 @@ DoubleVector CompDefaultProbability::pdCurve(const ICompRatings& ratings) const
 DoubleVector CompDefaultProbability::pdCurveForOneYearPD(double probability) const
 {
     const RatingBracket bracket(matrix_->at(kOneYearRow), probability);
-    return CurveFrom(*matrix_, [&](const DoubleVector& row) {
-        return row[bracket.worse] - (row[bracket.worse] - row[bracket.better]) * bracket.weightOfBetter;
-    });
+    return CurveFrom(*matrix_, [&](const DoubleVector& row) { return bracket.interpolate(row); });
 }
 
 double CompDefaultProbability::oneYearPD(const ICompRatings& ratings) const

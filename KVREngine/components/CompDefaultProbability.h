@@ -17,6 +17,12 @@ inline constexpr const char* kNoDefaultProbabilityTable =
 struct RatingBracket {
     RatingBracket(const DoubleVector& row, double probability);
 
+    /// The value that lies between the same two ratings, in the same proportion, in another row.
+    double interpolate(const DoubleVector& row) const
+    {
+        return row[worse] - (row[worse] - row[better]) * weightOfBetter;
+    }
+
     std::size_t better;
     std::size_t worse;
     /// 1 at the better rating's probability, 0 at the worse one's.
@@ -37,6 +43,9 @@ public:
 
     /// The curve of this asset; empty when the component is not valid.
     DoubleVector assetPdCurve() const;
+
+    /// One point of that curve, whose last value holds ever after. The component must be valid.
+    double assetPd(std::size_t month) const;
 
     /// The curve of the derived rating; certain default when the matrix has no column for it.
     DoubleVector pdCurve(const ICompRatings& ratings) const;

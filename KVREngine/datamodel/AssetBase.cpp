@@ -74,14 +74,13 @@ void AssetBase::deriveTerms()
 
 void AssetBase::deriveProbabilities()
 {
-    const DoubleVector curve = parts_.defaultProbability->assetPdCurve();
-    const auto byMonth = [&curve](std::size_t month) { return curve.at(std::min(month, curve.size() - 1)); };
+    const CompDefaultProbability& probability = *parts_.defaultProbability;
     const double multiplier = parts_.pdMultiplier->effectiveMultiplier();
 
-    figures_.highPD = multiplier * byMonth(1) >= kHighPD;
-    figures_.oneYearPD = byMonth(kOneYearRow);
-    figures_.tenYearPD = byMonth(kTenYearRow);
-    figures_.maturityPD = byMonth(static_cast<std::size_t>(figures_.term));
+    figures_.highPD = multiplier * probability.assetPd(1) >= kHighPD;
+    figures_.oneYearPD = probability.assetPd(kOneYearRow);
+    figures_.tenYearPD = probability.assetPd(kTenYearRow);
+    figures_.maturityPD = probability.assetPd(static_cast<std::size_t>(figures_.term));
     figures_.expectedLossRate = getCccLossSeverity() * ClampToUnitInterval(multiplier * figures_.maturityPD);
 }
 

@@ -2,35 +2,16 @@
 
 #include "datamodel/Portfolio.h"
 
+#include "datamodel/Obligors.h"
 #include "utils/Numbers.h"
 
-#include <numeric>
 #include <set>
+#include <utility>
 
 namespace vkvr {
 namespace {
 
 constexpr double kFiftyBasisPoints = 0.005;
-
-/// In the order of the issuer ids.
-DoubleVector NotionalsByObligor(const Assets& assets)
-{
-    using Holding = std::pair<int, double>;
-    std::vector<Holding> holdings;
-    for (const auto& asset : assets)
-        if (const int id = asset->getIssuer()->getId(); id >= 0)
-            holdings.emplace_back(id, asset->getNotional());
-    std::ranges::stable_sort(holdings, {}, &Holding::first);
-
-    DoubleVector notionals;
-    for (int previousId = -1; const auto& [id, notional] : holdings) {
-        if (id != previousId)
-            notionals.push_back(0.0);
-        notionals.back() += notional;
-        previousId = id;
-    }
-    return notionals;
-}
 
 template <class Amount>
 NameDoublePairs SumByFactor(const Assets& assets, AssetFamily family, FactorKind kind, Amount amount)
@@ -127,10 +108,11 @@ double Portfolio::amortisingNotionalPct() const
 
 double Portfolio::largestObligorsNotionalPct(int count) const
 {
-    DoubleVector notionals = NotionalsByObligor(current_.assets);
-    const auto last = notionals.begin() + std::clamp<std::ptrdiff_t>(count, 0, std::ssize(notionals));
-    std::partial_sort(notionals.begin(), last, notionals.end(), std::greater());
-    return Share(PositivePart(std::accumulate(notionals.begin(), last, 0.0)), totalNotional());
+    const std::vector<Obligor> ranking = RankedObligorsOf(current_.assets);
+    double largest = 0.0;
+    for (std::size_t rank = 0; rank < ranking.size() && std::cmp_less(rank, count); ++rank)
+        largest += ranking[rank].notional;
+    return Share(PositivePart(largest), totalNotional());
 }
 
 double Portfolio::obligors50bpsPct() const
@@ -138,7 +120,7 @@ double Portfolio::obligors50bpsPct() const
     const double total = totalNotional();
     const double perUnit = Share(1.0, total);
     double large = 0.0;
-    for (const double notional : NotionalsByObligor(current_.assets))
+    for (const auto& [id, notional] : ObligorsOf(current_.assets))
         if (notional * perUnit > kFiftyBasisPoints)
             large += notional;
     return Share(large, total);

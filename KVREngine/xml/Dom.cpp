@@ -4,8 +4,6 @@
 #include "utils/Numbers.h"
 #include "utils/Text.h"
 
-#include <algorithm>
-
 namespace vkvr {
 
 bool HasName(const DOMNode& node, std::string_view name)
@@ -55,16 +53,6 @@ void RemoveNode(DOMNode* node)
 {
     if (node != nullptr && node->getParentNode() != nullptr)
         node->getParentNode()->removeChild(node);
-}
-
-void RemoveElementsByTagName(DOMNode* node, std::initializer_list<std::string_view> names)
-{
-    Elements doomed;
-    ForEachDescendant(node, [&](DOMElement& element) {
-        if (std::ranges::any_of(names, [&](std::string_view name) { return HasName(element, name); }))
-            doomed.push_back(&element);
-    });
-    std::ranges::for_each(doomed, RemoveNode);
 }
 
 DOMElement& AppendElement(DOMElement& parent, std::string_view name)

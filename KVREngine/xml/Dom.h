@@ -5,7 +5,6 @@
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMElement.hpp>
 
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -32,13 +31,12 @@ void ForEachDescendant(const DOMNode* top, Visit&& visit)
 {
     if (!IsElement(top))
         return;
-    for (DOMNode* node = top->getFirstChild(); node != nullptr;) {
-        if (IsElement(node))
-            visit(*static_cast<DOMElement*>(node));
-        DOMNode* next = node->getFirstChild();
-        for (; next == nullptr && node != top; node = node->getParentNode())
-            next = node->getNextSibling();
-        node = next;
+    // Recursion spares asking for parents, which costs Xerces a dynamic_cast. The parser bounds the depth.
+    for (DOMNode* child = top->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+        if (IsElement(child)) {
+            visit(*static_cast<DOMElement*>(child));
+            ForEachDescendant(child, visit);
+        }
     }
 }
 
@@ -61,9 +59,6 @@ inline DOMElement* GetChildElement(const DOMNode* node, std::string_view name)
 
 /// Detaches the node from its parent; does nothing for null.
 void RemoveNode(DOMNode* node);
-
-/// Removes every descendant that has one of the names.
-void RemoveElementsByTagName(DOMNode* node, std::initializer_list<std::string_view> names);
 
 /// A new, empty last child.
 DOMElement& AppendElement(DOMElement& parent, std::string_view name);

@@ -12,7 +12,7 @@ bool ElementIndex::Entry::is(std::string_view other) const
 
 ElementIndex::ElementIndex(const DOMNode* top) : top_(top)
 {
-    constexpr std::size_t kTypicalAssetSize = 48;
+    constexpr std::size_t kTypicalAssetSize = 40;
     entries_.reserve(kTypicalAssetSize);
     ForEachDescendant(top, [this](DOMElement& element) {
         entries_.push_back({element.getTagName(), &element});
@@ -23,6 +23,7 @@ ElementIndex ElementIndex::outside(std::string_view containerName) const
 {
     ElementIndex rest(nullptr);
     rest.top_ = top_;
+    rest.entries_.reserve(entries_.size());
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
         if (entry->is(containerName))
             ForEachDescendant(entry->element, [&entry](DOMElement& /*held*/) { ++entry; });
@@ -58,6 +59,17 @@ DOMElement* ElementIndex::single(std::string_view name) const
         found = entry.element;
     }
     return found;
+}
+
+void RemoveElementsByTagName(ElementIndex& scope, std::initializer_list<std::string_view> names)
+{
+    for (const std::string_view name : names) {
+        const Elements doomed = scope.all(name);
+        if (doomed.empty())
+            continue;
+        scope = scope.outside(name);
+        std::ranges::for_each(doomed, RemoveNode);
+    }
 }
 
 } // namespace vkvr

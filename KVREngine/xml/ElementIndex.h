@@ -2,6 +2,8 @@
 
 #include "xml/Dom.h"
 
+#include <initializer_list>
+
 namespace vkvr {
 
 /// The elements below a node, listed in one walk, for a reader that looks up many names. It shows the
@@ -35,5 +37,8 @@ private:
     const DOMNode* top_;
     std::vector<Entry> entries_;
 };
+
+/// Takes the elements that have one of the names out of the document and out of the index.
+void RemoveElementsByTagName(ElementIndex& scope, std::initializer_list<std::string_view> names);
 
 } // namespace vkvr

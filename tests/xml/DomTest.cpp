@@ -35,7 +35,9 @@ TEST_F(Dom, ResettingRemovesTheFirstOfANameAndRemovingAllOfThem)
     DOMElement& root = parse("<r><a><x><y/></x></a><x><x/></x><b/></r>");
     AppendElement(ResetChildElement(root, "x"), "z");
     EXPECT_EQ(Outline(root), "axxbxz");
-    RemoveElementsByTagName(&root, {"x", "b"});
+    ElementIndex index(&root);
+    RemoveElementsByTagName(index, {"x", "b"});
+    EXPECT_EQ(index.first("x"), nullptr);
     EXPECT_EQ(Outline(root), "a");
 }
 

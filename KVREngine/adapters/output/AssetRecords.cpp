@@ -3,6 +3,7 @@
 #include "utils/Numbers.h"
 #include "utils/Text.h"
 #include "utils/Timing.h"
+#include "xml/ElementIndex.h"
 
 namespace vkvr {
 namespace {
@@ -45,9 +46,9 @@ std::string RecordText(const AssetBase& asset)
     return text;
 }
 
-void MarkInputAccepted(const DOMElement& assetElement)
+void MarkInputAccepted(const ElementIndex& assetElement)
 {
-    for (DOMElement* field : GetChildElements(GetSingleElementByTagName(&assetElement, "Ain")))
+    for (DOMElement* field : GetChildElements(assetElement.single("Ain")))
         if (field->hasAttribute(u"ok"))
             SetAttribute(*field, "ok", "true");
 }
@@ -62,9 +63,10 @@ std::vector<Record> PrepareRecords(const Assets& assets, const Elements& assetEl
     std::vector<Record> records;
     records.reserve(assets.size());
     for (std::size_t position = 0; DOMElement * element : assetElements) {
-        RemoveElementsByTagName(element, {"Aout", kRecordTag});
+        ElementIndex content(element);
+        RemoveElementsByTagName(content, {"Aout", kRecordTag});
         if (const AssetBase* asset = assetAt[position++]) {
-            MarkInputAccepted(*element);
+            MarkInputAccepted(content);
             records.push_back({element, RecordText(*asset)});
         }
     }

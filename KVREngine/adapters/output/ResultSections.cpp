@@ -4,10 +4,10 @@
 
 namespace vkvr {
 
-void DeleteOldResults(DOMElement& root)
+void DeleteOldResults(ElementIndex& deal)
 {
-    RemoveElementsByTagName(&root, {tag::kRiskMeasures, tag::kDefaultTiming, tag::kPortfolioProperties,
-                                    tag::kPortfolioStatistics, tag::kDistribution, "AssetOut"});
+    RemoveElementsByTagName(deal, {tag::kRiskMeasures, tag::kDefaultTiming, tag::kPortfolioProperties,
+                                   tag::kPortfolioStatistics, tag::kDistribution, "AssetOut"});
 }
 
 ResultSections ResetResultSections(DOMElement& root, const ElementIndex& index, RunKind kind)

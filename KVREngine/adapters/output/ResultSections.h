@@ -20,7 +20,7 @@ struct ResultSections {
 
 /// Removes the results that no later run keeps. The foreclosed risk measures, the cash-flow model and the
 /// number of defaults are not among them: they survive a statistics-only run.
-void DeleteOldResults(DOMElement& root);
+void DeleteOldResults(ElementIndex& deal);
 
 /// Replaces each section of this kind of run by an empty one at the end of the root, which `index` lists.
 ResultSections ResetResultSections(DOMElement& root, const ElementIndex& index, RunKind kind);

@@ -15,7 +15,8 @@ namespace {
 
 void SetBalanceDate(DOMElement& item, std::string_view date)
 {
-    RemoveElementsByTagName(&item, {tag::kBalanceDate});
+    ElementIndex keys(&item);
+    RemoveElementsByTagName(keys, {tag::kBalanceDate});
     SetAttribute(AppendElement(item, tag::kBalanceDate), "v", date);
 }
 
