@@ -14,7 +14,9 @@ struct ProcessResult {
     /// The signal that ended the process, or 0.
     int signal = 0;
 
-    bool succeeded() const { return error == 0 && exitStatus == 0 && signal == 0; }
+    /// It ran to its own end, with whatever status.
+    bool exited() const { return error == 0 && signal == 0; }
+    bool succeeded() const { return exited() && exitStatus == 0; }
 
     /// Completes the sentence "The program ...".
     std::string describe() const;

@@ -22,14 +22,19 @@ bool EndsSoon(const std::string& processId)
     return true;
 }
 
-TEST_F(ResiEngineFailure, WhatAnEngineWroteBeforeEndingBadlyIsNotRead)
+TEST_F(ResiEngineFailure, WhatACrashedEngineWroteIsNotRead)
 {
-    for (const auto& [end, complaint] :
-         {std::pair("exit 3", "ended with status 3"), std::pair("kill -KILL $$", "was ended by signal 9")}) {
-        replaceEngine(std::string("echo 1,12 > input_ITE_resultsAAA.csv; ") + end);
-        EXPECT_THAT(analyse(loan(home("H", "italy"))), IsEmpty());
-        EXPECT_THAT(log(), HasSubstr(std::string("DwellcoreEngine.exe' ") + complaint));
-    }
+    replaceEngine("echo 1,12 > input_ITE_resultsAAA.csv; kill -KILL $$");
+    EXPECT_THAT(analyse(loan(home("H", "italy"))), IsEmpty());
+    EXPECT_THAT(log(), AllOf(HasSubstr("DwellcoreEngine.exe' was ended by signal 9"),
+                             HasSubstr("TIMECHECK RMBS Read Output")));
+}
+
+TEST_F(ResiEngineFailure, AnExitStatusIsLoggedAndTheResultsAreRead)
+{
+    replaceEngine("echo 1,12 > input_ITE_resultsAAA.csv; exit 3");
+    EXPECT_EQ(analyse(loan(home("H", "italy"))), (NameMapStrDouble{{"H", {{"AAA", 12}}}}));
+    EXPECT_THAT(log(), HasSubstr("DwellcoreEngine.exe' ended with status 3"));
 }
 
 TEST_F(ResiEngineFailure, AMissingEngineIsLogged)

@@ -23,6 +23,12 @@ auto InPhase(const char* timingFormat, Work&& work)
     return work();
 }
 
+void LogNoResults(std::string_view countryCode, const char* cause)
+{
+    VKVR_LOG(LM_ERROR, "%M %I(%t) No residential recoveries for country %s: %s\n",
+             std::string(countryCode).c_str(), cause);
+}
+
 } // namespace
 
 ResiRecoveryAnalysis::ResiRecoveryAnalysis(const std::string& basePath, const Elements& assetElements,
@@ -45,8 +51,7 @@ void ResiRecoveryAnalysis::RunCountry(std::string_view countryCode, const Reside
     try {
         valueItems(countryCode, items);
     } catch (const CountryFailure& failure) {
-        VKVR_LOG(LM_ERROR, "%M %I(%t) No residential recoveries for country %s: %s\n",
-                 std::string(countryCode).c_str(), failure.what());
+        LogNoResults(countryCode, failure.what());
     }
 }
 
@@ -65,14 +70,17 @@ void ResiRecoveryAnalysis::valueItems(std::string_view countryCode, const Reside
     const std::string configurationPath = folders_.resultsFile(Concat({countryCode, "Model_Config", ".xml"}));
     model.saveAs(configurationPath);
 
-    runEngine(folders_.modelFolder(top.GetEngineFolder()), configurationPath);
+    const bool finished =
+        runEngine(countryCode, folders_.modelFolder(top.GetEngineFolder()), configurationPath);
 
     const TimedPhase phase("%M %I TIMECHECK RMBS Read Output : %f\n");
-    ReadResults(folders_, layout, items, results);
+    if (finished)
+        ReadResults(folders_, layout, items, results);
 }
 
-/// Only an engine that ends well has finished its files, so any other end fails the country.
-void ResiRecoveryAnalysis::runEngine(const std::string& modelFolder,
+/// An engine that ends of its own accord has finished its files, whatever its status; one that was stopped
+/// may have left them half written.
+bool ResiRecoveryAnalysis::runEngine(std::string_view countryCode, const std::string& modelFolder,
                                      const std::string& configurationPath) const
 {
     const std::string executable = modelFolder + NativePath("\\DwellcoreEngine.exe");
@@ -82,8 +90,13 @@ void ResiRecoveryAnalysis::runEngine(const std::string& modelFolder,
     const ProcessResult outcome = InPhase("%M %I TIMECHECK RMBS Run Model : %f\n", [&] {
         return RunProcess(timeout_, executable, {configurationPath, logPath}, modelFolder);
     });
-    if (!outcome.succeeded())
-        throw CountryFailure(Concat({"the recovery engine '", executable, "' ", outcome.describe()}));
+    const std::string report = Concat({"the recovery engine '", executable, "' ", outcome.describe()});
+    if (!outcome.exited())
+        LogNoResults(countryCode, report.c_str());
+    else if (!outcome.succeeded())
+        VKVR_LOG(LM_ERROR, "%M %I(%t) The residential recoveries for country %s may be incomplete: %s\n",
+                 std::string(countryCode).c_str(), report.c_str());
+    return outcome.exited();
 }
 
 } // namespace vkvr

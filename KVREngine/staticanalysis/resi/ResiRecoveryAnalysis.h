@@ -31,7 +31,8 @@ public:
 private:
     void RunCountry(std::string_view countryCode, const ResidentialItems& items);
     void valueItems(std::string_view countryCode, const ResidentialItems& items);
-    void runEngine(const std::string& modelFolder, const std::string& configurationPath) const;
+    bool runEngine(std::string_view countryCode, const std::string& modelFolder,
+                   const std::string& configurationPath) const;
 
     EngineFolders folders_;
     std::chrono::milliseconds timeout_;
