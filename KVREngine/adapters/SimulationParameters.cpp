@@ -1,6 +1,7 @@
 #include "adapters/SimulationParameters.h"
 
 #include "platform/Log.h"
+#include "simulation/SimulationManager.h"
 #include "utils/Numbers.h"
 #include "utils/SimulationConfiguration.h"
 #include "utils/Text.h"
@@ -12,9 +13,6 @@
 
 namespace vkvr {
 namespace {
-
-/// There are this many stock seeds; further tasks would repeat each other's random numbers.
-constexpr int kMostThreads = 100;
 
 template <class T>
 std::optional<T> ReadOrWarn(const ElementIndex& para, std::string_view key, std::string_view warning)
@@ -59,9 +57,9 @@ void LoadThreadCount(const ElementIndex& para, SimulationConfiguration& settings
     if (!threads)
         return;
     const int wanted = TruncateToInt(*threads);
-    settings.threadCount = std::clamp(wanted, 1, kMostThreads);
-    if (wanted > kMostThreads)
-        FileGeneralWarning(Concat({"NumThreads is capped at ", IntToString(kMostThreads),
+    settings.threadCount = std::clamp(wanted, 1, kMaxTasks);
+    if (wanted > kMaxTasks)
+        FileGeneralWarning(Concat({"NumThreads is capped at ", IntToString(kMaxTasks),
                                    ": further threads would repeat each other's random numbers."}));
 }
 

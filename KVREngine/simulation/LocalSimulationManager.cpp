@@ -1,6 +1,5 @@
 #include "simulation/LocalSimulationManager.h"
 
-#include "math/random/StockSeeds.h"
 #include "simulation/TaskNames.h"
 #include "utils/InputError.h"
 #include "utils/Numbers.h"
@@ -15,9 +14,6 @@ namespace vkvr {
 namespace {
 
 constexpr int kObserverId = 1;
-
-/// More tasks would repeat each other's random numbers.
-constexpr int kMaxTasks = static_cast<int>(kStockSeedSets);
 
 int RequestedThreads()
 {

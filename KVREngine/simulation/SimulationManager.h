@@ -1,8 +1,12 @@
 #pragma once
 
+#include "math/random/StockSeeds.h"
 #include "simulation/SimulationResultSet.h"
 
 namespace vkvr {
+
+/// More tasks would repeat each other's random numbers.
+inline constexpr int kMaxTasks = static_cast<int>(kStockSeedSets);
 
 /// Carries out the Monte Carlo simulation of one run.
 class SimulationManager {

@@ -11,6 +11,7 @@ namespace {
 constexpr int kLastLifeYear = 34;
 constexpr int kHundredPercent = 100;
 constexpr int kRecoveryBandWidth = 10;
+constexpr int kNoBand = -1;
 
 /// The notional of each row from 0 to `lastRow`. An asset whose row lies outside is not counted.
 template <class RowOf>
@@ -43,7 +44,7 @@ int TermInYears(const AssetBase& asset)
 int DefaultProbabilityBand(const AssetBase& asset)
 {
     const double percent = RoundToCents(asset.getOneYearPD() * 100.0);
-    return percent > 0.0 ? CeilToInt(percent) : -1;
+    return percent > 0.0 ? CeilToInt(percent) : kNoBand;
 }
 
 /// The first band is closed at 0.
