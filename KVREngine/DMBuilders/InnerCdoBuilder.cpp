@@ -5,13 +5,26 @@
 #include "xml/ValueReaders.h"
 
 namespace vkvr {
+namespace {
+
+std::string DescribeTranche(std::string_view id, int position)
+{
+    return DescribeInput("tranche", id, "InnerCDO", position);
+}
+
+} // namespace
+
+std::string DescribeTranche(const InnerCdo& tranche)
+{
+    return DescribeTranche(IntToString(tranche.getId()), tranche.getXmlIndex());
+}
 
 InnerCdoBuilder::InnerCdoBuilder(const ElementIndex& element, int position)
     : id_(GetElementValue<int>(element, "ID")),
       attachmentPoint_(GetElementValue<double>(element, "AttachmentPoint")),
       detachmentPoint_(GetElementValue<double>(element, "DetachmentPoint")),
-      maturityDate_(GetElementValue<std::string>(element, "MaturityDate")),
-      subject_(DescribeInput("tranche", id_.found() ? IntToString(id_.value) : "", "InnerCDO", position))
+      maturityDate_(GetElementValue<std::string>(element, "MaturityDate")), position_(position),
+      subject_(DescribeTranche(id_.found() ? IntToString(id_.value) : "", position))
 {}
 
 void InnerCdoBuilder::PreConstructionValidation()
@@ -30,7 +43,7 @@ void InnerCdoBuilder::MakeProduct()
                              .maturity = ParseDate(subject_ + ": MaturityDate", maturityDate_.value),
                              .attachmentPoint = attachmentPoint_.value,
                              .detachmentPoint = detachmentPoint_.value};
-    product = MakeHandle<InnerCdo>(terms, SimulationConfiguration::instance().evaluationDate);
+    product = MakeHandle<InnerCdo>(terms, SimulationConfiguration::instance().evaluationDate, position_);
 }
 
 void InnerCdoBuilder::PostConstructionValidation()

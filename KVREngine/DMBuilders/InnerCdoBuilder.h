@@ -22,7 +22,11 @@ private:
     LookupResult<double> attachmentPoint_;
     LookupResult<double> detachmentPoint_;
     LookupResult<std::string> maturityDate_;
+    int position_;
     std::string subject_;
 };
+
+/// How the log names it: by id and position, since an id may be repeated.
+std::string DescribeTranche(const InnerCdo& tranche);
 
 } // namespace vkvr

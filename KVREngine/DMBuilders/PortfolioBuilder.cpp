@@ -3,6 +3,7 @@
 #include "DMBuilders/BuilderCompICSParameter.h"
 #include "DMBuilders/ConcentrationRule.h"
 #include "DMBuilders/IBuilderManager.h"
+#include "DMBuilders/InnerCdoBuilder.h"
 #include "DMBuilders/issuers/BuilderIssuerPF.h"
 #include "utils/Numbers.h"
 
@@ -63,7 +64,7 @@ void PortfolioBuilder::PreConstructionValidation()
     for (const auto& tranche : innerCdos_) {
         if (seen.insert(tranche->getId()).second)
             continue;
-        VKVR_LOG(LM_ERROR, "%M %I(%t) Rejected tranche '%d':\n", tranche->getId());
+        VKVR_LOG(LM_ERROR, "%M %I(%t) Rejected %s:\n", DescribeTranche(*tranche).c_str());
         ValidationManager::instance().AddMessage(MessageCategory::Asset, LM_ERROR, kTrancheIdsContext,
                                                  "Non unique inner CDO ID", IntToString(tranche->getId()));
     }

@@ -8,8 +8,6 @@
 #include "staticanalysis/resi/ResiRecoveryAnalysis.h"
 #include "utils/Text.h"
 
-#include <filesystem>
-
 namespace vkvr {
 namespace {
 
@@ -19,7 +17,7 @@ NameMapStrDouble ValueHomes(const LookupResult<std::string>& engineFolder, const
     if (!engineFolder.found())
         return {};
     const std::string path = StripTrailingBackslash(engineFolder.value);
-    if (std::filesystem::exists(NativePath(path)))
+    if (PathExists(NativePath(path)))
         return ResiRecoveryAnalysis(path, assets).results;
     VKVR_LOG(LM_WARNING, "%M %I(%t) Ignored 'PathDwellcore': '%s' does not exist, so no home is valued\n",
              engineFolder.value.c_str());
@@ -37,7 +35,7 @@ InnerCdos BuildTranches(const Elements& elements, IBuilderManager<Handle<InnerCd
         if (tranche->getTrancheSize() != 0.0)
             tranches.push_back(tranche);
         else
-            VKVR_LOG(LM_WARNING, "%M %I(%t) Skipped tranche '%d': its width is 0\n", tranche->getId());
+            VKVR_LOG(LM_WARNING, "%M %I(%t) Skipped %s: its width is 0\n", DescribeTranche(*tranche).c_str());
     }
     return tranches;
 }

@@ -16,7 +16,8 @@ std::string Describe(const TrancheTerms& terms)
 
 } // namespace
 
-InnerCdo::InnerCdo(const TrancheTerms& terms, const Date& evaluationDate) : terms_(terms)
+InnerCdo::InnerCdo(const TrancheTerms& terms, const Date& evaluationDate, int xmlIndex)
+    : terms_(terms), xmlIndex_(xmlIndex)
 {
     VKVR_LOG(LM_DEBUG, "%M %I(%t) %s\n", Describe(terms).c_str());
     validate();
@@ -27,8 +28,8 @@ InnerCdo::InnerCdo(const TrancheTerms& terms, const Date& evaluationDate) : term
 }
 
 InnerCdo::InnerCdo(const InnerCdo& other) // NOLINT(bugprone-copy-constructor-init)
-    : Validated(), terms_(other.terms_), maturityMonths_(other.maturityMonths_), size_(other.size_),
-      baseLosses_(other.baseLosses_), trialLosses_(other.trialLosses_)
+    : Validated(), terms_(other.terms_), xmlIndex_(other.xmlIndex_), maturityMonths_(other.maturityMonths_),
+      size_(other.size_), baseLosses_(other.baseLosses_), trialLosses_(other.trialLosses_)
 {}
 
 void InnerCdo::validate()

@@ -23,7 +23,7 @@ struct TrancheTerms {
 /// corporate assets of the deal, between two points.
 class alignas(kCacheLine) InnerCdo : public Validated {
 public:
-    InnerCdo(const TrancheTerms& terms, const Date& evaluationDate);
+    InnerCdo(const TrancheTerms& terms, const Date& evaluationDate, int xmlIndex = 0);
 
     /// The copy has no messages.
     InnerCdo(const InnerCdo& other);
@@ -31,6 +31,9 @@ public:
 
     int getId() const { return terms_.id; }
     int getMaturityMonths() const { return maturityMonths_; }
+
+    /// The position among the deal's tranches, counted from 0.
+    int getXmlIndex() const { return xmlIndex_; }
 
     /// The tranche's notional; 0 when it is not valid.
     double getTrancheSize() const { return size_; }
@@ -56,6 +59,7 @@ private:
     void validate();
 
     TrancheTerms terms_;
+    int xmlIndex_;
     int maturityMonths_ = kMaxTermMonths;
     double size_ = 0.0;
     LevelVector baseLosses_{};

@@ -72,6 +72,15 @@ std::string NativePath(std::string_view path)
     return native;
 }
 
+bool PathExists(const std::string& path)
+{
+    if (access(path.c_str(), F_OK) == 0)
+        return true;
+    if (errno != ENOENT && errno != ENOTDIR && errno != ENAMETOOLONG)
+        Fail("examine", path);
+    return false;
+}
+
 std::vector<std::string> ListDirectory(const std::string& path)
 {
     std::vector<std::string> names;

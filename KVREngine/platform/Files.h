@@ -10,6 +10,9 @@ namespace vkvr {
 /// The path with each backslash turned into this platform's separator.
 std::string NativePath(std::string_view path);
 
+/// A path too long for the file system names nothing. Throws when there is no telling, as for lack of access.
+bool PathExists(const std::string& path);
+
 /// The names in a directory, "." and ".." included, in byte order; none if it cannot be listed.
 std::vector<std::string> ListDirectory(const std::string& path);
 

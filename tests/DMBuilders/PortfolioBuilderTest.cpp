@@ -32,8 +32,9 @@ TEST_F(PortfolioBuilderTest, BadInnerCdosRefuseTheDeal)
     EXPECT_THAT(errorsWith(InnerTranche(7, "AttachmentPoint=40")),
                 ElementsAre("Rejected tranche '7' (InnerCDO number 2):",
                             "[ iCDO ] Detachment Point lower than Attachment Point."));
-    EXPECT_THAT(errorsWith(InnerTranche(7) + InnerTranche(4) + InnerTranche(4)),
-                Contains("Non unique inner CDO ID").Times(2));
+    EXPECT_THAT(errorsWith(InnerTranche(7, "AttachmentPoint=30") + InnerTranche(4) + InnerTranche(4)),
+                ElementsAre("Rejected tranche '4' (InnerCDO number 3):", "Non unique inner CDO ID",
+                            "Rejected tranche '4' (InnerCDO number 4):", "Non unique inner CDO ID"));
 }
 
 TEST_F(PortfolioBuilderTest, AnInnerCdoWithoutWidthIsLeftOut)

@@ -89,7 +89,8 @@ TEST_F(ResidentialTest, WithoutTheEngineTheLoansAreRefusedEvenAfterARunWithIt)
         EXPECT_FALSE(std::filesystem::exists(outputFile));
     };
 
-    expectRefusal(WithValue(Example("residential"), "PathDwellcore", "nowhere"), "nowhere");
+    for (const std::string& absent : {std::string("nowhere"), std::string(300, 'x')})
+        expectRefusal(WithValue(Example("residential"), "PathDwellcore", absent), "does not exist");
 
     std::filesystem::create_directory(sandbox.home() / "Dwellcore/Dwellgrid");
     std::filesystem::copy(VKVR_BINARY_DIR "/home/Dwellcore/Dwellgrid/xml",
