@@ -1,8 +1,21 @@
 #include "xml/ElementIndex.h"
 
+#include "platform/CacheLine.h"
+
 #include <algorithm>
 
 namespace vkvr {
+namespace {
+
+/// Xerces lays the nodes out in document order, but a walk that follows their links waits for each in turn.
+void PrefetchLaterElement(const DOMElement& element)
+{
+    constexpr std::size_t kBytesPerKey = 512;
+    constexpr std::size_t kKeysAhead = 8;
+    Prefetch(reinterpret_cast<const char*>(&element) + kKeysAhead * kBytesPerKey, kBytesPerKey);
+}
+
+} // namespace
 
 bool ElementIndex::Entry::is(std::string_view other) const
 {
@@ -15,6 +28,7 @@ ElementIndex::ElementIndex(const DOMNode* top) : top_(top)
     constexpr std::size_t kTypicalAssetSize = 40;
     entries_.reserve(kTypicalAssetSize);
     ForEachDescendant(top, [this](DOMElement& element) {
+        PrefetchLaterElement(element);
         entries_.push_back({element.getTagName(), &element});
     });
 }
