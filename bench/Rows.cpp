@@ -1,0 +1,153 @@
+#include "Rows.h"
+
+#include "Runs.h"
+#include "Table.h"
+#include "Yardsticks.h"
+
+#include <array>
+
+namespace bench {
+namespace {
+
+constexpr int kThreads = 8;
+constexpr int kCloLoans = 300;
+
+std::string Loans(const Deal& deal)
+{
+    return std::to_string(deal.loans) + (deal.pool == Pool::Sme ? " SME loans" : " corporate bullet loans");
+}
+
+std::string Against(const Samples& measured, const Samples& yardstick, const std::string& unit)
+{
+    return Rounded(Median(measured)) + " against " + Rounded(Median(yardstick)) + " " + unit;
+}
+
+Samples Ratios(Samples measured, const Samples& yardstick)
+{
+    for (std::size_t at = 0; at < measured.size(); ++at)
+        measured[at] /= yardstick[at];
+    return measured;
+}
+
+void CompareTrialsWithFloor(const Deal& deal, double limit, int repetitions)
+{
+    const int normals = NormalsPerTrial(deal);
+    const double toNanosecondsPerDraw = 1e9 / deal.trials / normals;
+    Samples trials, floor;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        trials.push_back(Trials(deal).processorSeconds * toNanosecondsPerDraw);
+        floor.push_back(Floor(deal, normals).processorSeconds * toNanosecondsPerDraw);
+    }
+    PrintLine("trials, " + Loans(deal) + ", 1 thread", AtMost(limit, "x the floor"), Ratios(trials, floor),
+              Against(trials, floor, "ns a draw, " + std::to_string(normals) + " draws"));
+}
+
+void CorporateTrials(Size size)
+{
+    CompareTrialsWithFloor({Pool::Corporate, kCloLoans, size.of(200'000)}, 3, size.repetitions(11));
+}
+
+void SmeTrials(Size size)
+{
+    CompareTrialsWithFloor({Pool::Sme, size.of(20'000), size.of(8'000)}, 7, size.repetitions(5));
+}
+
+void Threads(Size size)
+{
+    constexpr double kLimit = 6.5;
+    const Deal one{Pool::Corporate, kCloLoans, size.of(250'000)};
+    const Deal all{Pool::Corporate, kCloLoans, one.trials * kThreads, kThreads};
+    const int normals = NormalsPerTrial(one);
+    Samples trials, floor;
+    for (int repetition = 0; repetition < size.repetitions(9); ++repetition) {
+        trials.push_back(kThreads * Trials(one).seconds / Trials(all).seconds);
+        floor.push_back(kThreads * Floor(one, normals).seconds / Floor(all, normals).seconds);
+    }
+    Target target = AtLeast(kLimit, "x the 1-thread rate");
+    target.applies = Median(floor) >= kLimit;
+    PrintLine("trials, " + Loans(all) + ", 8 threads", target, trials,
+              "8 copies of the floor reach " + Rounded(Median(floor)) + " x");
+}
+
+void Statistics(Size size)
+{
+    const Deal deal{Pool::Sme, size.of(100'000)};
+    Samples run, rewrite;
+    for (int repetition = 0; repetition < size.repetitions(3); ++repetition) {
+        run.push_back(StatisticsRun(deal).seconds);
+        rewrite.push_back(ParseAndRewrite(deal).seconds);
+    }
+    PrintLine("statistics run, " + Loans(deal), AtMost(2, "x parsing and rewriting alone"),
+              Ratios(run, rewrite), Against(run, rewrite, "s"));
+}
+
+void CompareWithTenth(int loans, int repetitions)
+{
+    const Deal whole{Pool::Sme, loans};
+    const Deal tenth{Pool::Sme, loans / 10};
+    Samples large, small;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        large.push_back(StatisticsRun(whole).seconds);
+        small.push_back(StatisticsRun(tenth).seconds);
+    }
+    PrintLine("statistics run, " + Loans(whole), AtMost(13, "x the run on " + Loans(tenth)),
+              Ratios(large, small), Against(large, small, "s"));
+}
+
+void Growth(Size size)
+{
+    CompareWithTenth(size.of(100'000), size.repetitions(3));
+    CompareWithTenth(size.of(20'000), size.repetitions(5));
+}
+
+/// The set-up is all that a simulation with one trial per thread takes beyond the statistics run.
+void SetUp(Size size)
+{
+    const Deal one{Pool::Sme, size.of(100'000)};
+    const Deal all{Pool::Sme, one.loans, kThreads, kThreads};
+    Samples setUp, statistics, peak, rewritePeak, extra, perThread;
+    for (int repetition = 0; repetition < size.repetitions(3); ++repetition) {
+        const Cost simulation = Simulation(all);
+        statistics.push_back(StatisticsRun(all).seconds);
+        setUp.push_back(simulation.seconds - statistics.back());
+        peak.push_back(simulation.peakMegabytes);
+        rewritePeak.push_back(ParseAndRewrite(all).peakMegabytes);
+        extra.push_back(peak.back() - rewritePeak.back());
+        perThread.push_back((peak.back() - Simulation(one).peakMegabytes) / (kThreads - 1));
+    }
+    const std::string work = ", " + Loans(all) + ", 8 threads";
+    PrintLine("peak memory" + work, AtMost(1500, "MB above parsing and rewriting alone"), extra,
+              Against(peak, rewritePeak, "MB"));
+    PrintLine("peak memory" + work, AtMost(150, "MB for each thread beyond the first"), perThread, "");
+    PrintLine("set-up" + work, AtMost(1, "x the statistics run"), Ratios(setUp, statistics),
+              Against(setUp, statistics, "s"));
+}
+
+void Calls(Size size)
+{
+    constexpr int kWarmUpCalls = 10;
+    const int calls = size.tiny ? kWarmUpCalls + 2 : 200;
+    const Deal deal{Pool::Corporate, kCloLoans, 1'000, kThreads};
+    Samples growth;
+    for (int repetition = 0; repetition < size.repetitions(3); ++repetition)
+        growth.push_back(GrowthOverCalls(deal, kWarmUpCalls, calls));
+    PrintLine(std::to_string(calls) + " simulations in one process",
+              AtMost(2, "MB of growth after the first ten"), growth, Loans(deal) + ", 8 threads");
+}
+
+constexpr std::array<Row, 7> kRows{{{"corporate", CorporateTrials},
+                                    {"sme", SmeTrials},
+                                    {"threads", Threads},
+                                    {"statistics", Statistics},
+                                    {"growth", Growth},
+                                    {"setup", SetUp},
+                                    {"calls", Calls}}};
+
+} // namespace
+
+std::span<const Row> AllRows()
+{
+    return kRows;
+}
+
+} // namespace bench

@@ -1,0 +1,75 @@
+#include "Runs.h"
+
+#include "VireoKVR.h"
+
+#include <array>
+#include <filesystem>
+#include <stdexcept>
+
+namespace bench {
+namespace {
+
+/// The library creates it last, and only after a run that succeeded.
+constexpr const char* kSummary = "aResult.csv";
+
+template <class Export>
+void Call(Export entry, std::string dealName)
+{
+    std::string dir;
+    std::string outputName = "result";
+    std::array arguments{dir.data(), dealName.data(), outputName.data()};
+    std::filesystem::remove(kSummary);
+    entry(&arguments[0], &arguments[1], &arguments[2], nullptr);
+    if (!std::filesystem::exists(kSummary))
+        throw std::runtime_error("the run of " + dealName + " failed");
+}
+
+template <class Export>
+Cost CostOfCall(Export entry, const Deal& deal)
+{
+    const std::string name = Provide(deal);
+    std::filesystem::remove("result.xml");
+    return CostOf([&] { Call(entry, name); });
+}
+
+} // namespace
+
+Cost StatisticsRun(const Deal& deal)
+{
+    return CostOfCall(VKVR_CalculateStats, deal);
+}
+
+Cost Simulation(const Deal& deal)
+{
+    return CostOfCall(VKVR_RunSimulation, deal);
+}
+
+Cost Trials(const Deal& deal)
+{
+    Deal few = deal;
+    few.trials = deal.trials / 20;
+    Deal many = deal;
+    many.trials = few.trials + deal.trials;
+
+    const Cost low = Simulation(few);
+    const Cost high = Simulation(many);
+    return {.seconds = high.seconds - low.seconds,
+            .processorSeconds = high.processorSeconds - low.processorSeconds,
+            .peakMegabytes = high.peakMegabytes - low.peakMegabytes};
+}
+
+double GrowthOverCalls(const Deal& deal, int fromCall, int toCall)
+{
+    const std::string name = Provide(deal);
+    const auto peakAfter = [&](int calls) {
+        for (int call = 0; call < calls; ++call)
+            Call(VKVR_RunSimulation, name);
+        return PeakMegabytes();
+    };
+    return InChild([&] {
+        const double before = peakAfter(fromCall);
+        return peakAfter(toCall - fromCall) - before;
+    });
+}
+
+} // namespace bench
