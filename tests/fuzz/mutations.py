@@ -62,7 +62,7 @@ class XmlMutator:
         self.rng, root = rng, ET.fromstring(text)
         for _ in range(rng.choice([1, 1, 2, 2, 3, 4, 8])):
             tame = [self.change_one] * 5 + [self.change_all] * 3 + [self.add_child] * 5
-            tame += [self.remove_one, self.remove_all, self.keep_one, self.repeat, self.transplant]
+            tame += [self.remove_one, self.remove_all, self.keep_one, self.repeat, self.transplant, self.crowd]
             wild = [self.misplace, self.rename, self.drop_attribute, self.nest, self.repeat_anything]
             if places := self.pick_places(root):
                 rng.choice(wild if self.is_reckless() else tame)(places)
@@ -158,6 +158,19 @@ class XmlMutator:
     def repeat_anything(self, places):
         parent, element, _ = places[0]
         parent.insert(self.rng.randint(0, len(parent)), copy.deepcopy(element))
+
+    def crowd(self, _):
+        """Adds assets of any family under new ids, so that portfolios come in many sizes and mixes."""
+        portfolio = self.root.find("Ptfl")
+        if portfolio is None:
+            return
+        donors = self.rng.choice([list(portfolio), self.donors["Asst"]]) or self.donors["Asst"]
+        for donor in self.rng.choices(donors, k=self.rng.randint(1, 70)):
+            asset, suffix = copy.deepcopy(donor), f"-{len(portfolio)}"
+            renamed = {"AID", "aID", "ID"} | ({"IID"} if self.rng.random() < 0.8 else set())
+            for key in (key for key in asset.iter() if key.tag in renamed):
+                key.set("v", key.get("v", "") + suffix)
+            portfolio.append(asset)
 
     def transplant(self, places):
         parent, element, _ = places[0]
