@@ -1,5 +1,6 @@
 """Damages XML and CSV files. All chance comes from the generator that is passed in."""
 
+import codecs
 import copy
 import xml.etree.ElementTree as ET
 from collections import defaultdict
@@ -14,7 +15,7 @@ RATINGS = "aaa aa+ a bbb- bb b- ccc+ ccc ccc- cc c d nr wd AAA aa1 baa3 caa3 ca"
 # NaN and INF are never in lower case, so that an echo of them differs from a number that the library wrote.
 ODD_TEXTS = ["", " ", " 1", "1 ", "1,5", "1e", "1e999", "0x10", "-", ".", "NaN", "INF", "-INF", "%s%n%s", "%", "a#b",
              'a,"b', "a\nb", "<&>", "é\u0130\U0001f4b6", "x" * 5000, "9" * 400, "..", "a/b", "yes", "no"]
-FRAGMENTS = [b"\0", b"\xff", b"\xef\xbb\xbf", b"\r", b"\n", b",", b'"', b"<", b"&#0;", b"&x;", b"<!-- -->", b"<?a b?>",
+FRAGMENTS = [b"\0", b"\xff", b"\r", b"\n", b",", b'"', b"<", b"&#0;", b"&x;", b"<!-- -->", b"<?a b?>",
              b"<![CDATA[x]]>", b"<!DOCTYPE a>", b' xmlns="a"', b"//", b"@", b"-", b"e9"]
 TABLE_TYPES = """@DBL_VEC_DOUBLE_PAIRS @DOUBLE_2D_ARRAY @DOUBLE_VECTOR @INT_VEC_DOUBLE_PAIRS @NAME_DOUBLE_PAIRS
     @NAME_MAP_INT_DOUBLE @NAME_MAP_STR_DOUBLE @NAME_STRING_PAIRS @NAME_VEC_DOUBLE_PAIRS @STR_VECTOR""".split()
@@ -193,6 +194,9 @@ class XmlMutator:
 
 
 def damage_bytes(rng, text):
+    if rng.random() < 0.1:
+        # Only in front: in a name it is legal, but Python's parser knows an older edition of XML and refuses it.
+        return codecs.BOM_UTF8 + text
     start = rng.randint(0, len(text))
     end = rng.choice([start, start + 1, start + rng.randint(0, 200), len(text)])
     return text[:start] + rng.choice(FRAGMENTS + [b""] * 5) + text[end:]
