@@ -163,7 +163,7 @@ class XmlMutator:
     def crowd(self, _):
         """Adds assets of any family under new ids, so that portfolios come in many sizes and mixes."""
         portfolio = self.root.find("Ptfl")
-        if portfolio is None:
+        if portfolio is None or "Asst" not in self.donors:
             return
         donors = self.rng.choice([list(portfolio), self.donors["Asst"]]) or self.donors["Asst"]
         for donor in self.rng.choices(donors, k=self.rng.randint(1, 70)):
