@@ -5,6 +5,9 @@
 namespace vkvr {
 namespace {
 
+/// In a large pool a default's record has left the cache by the time it is summed.
+constexpr std::size_t kAssetsAhead = 12;
+
 struct TrialAmounts {
     LevelVector lost;
     LevelVector defaulted;
@@ -25,7 +28,10 @@ TrialAmounts SumOver(std::span<const AssetInternal* const> defaultedAssets)
 {
     LevelVector lost{};
     double defaulted = 0.0;
-    for (const AssetInternal* asset : defaultedAssets) {
+    for (std::size_t at = 0; at < defaultedAssets.size(); ++at) {
+        if (at + kAssetsAhead < defaultedAssets.size())
+            defaultedAssets[at + kAssetsAhead]->prefetchForDefault();
+        const AssetInternal* asset = defaultedAssets[at];
         defaulted += asset->getNotionalAtDefault();
         const LevelVector losses = asset->getLossVector();
         for (std::size_t level = 0; level < kRatingLevels; ++level)

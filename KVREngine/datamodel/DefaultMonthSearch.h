@@ -3,6 +3,8 @@
 #include "math/Curve.h"
 #include "platform/CacheLine.h"
 
+#include <bit>
+
 namespace vkvr {
 
 /// The bisection for the first month whose default threshold lies above a latent value.
@@ -25,6 +27,9 @@ public:
 
     bool isOpen() const { return width_ > 1; }
 
+    /// At most this many steps are left.
+    unsigned stepsLeft() const { return std::bit_width(std::max(width_, 1U) - 1); }
+
     /// Changes nothing once the search is no longer open.
     void narrow()
     {
@@ -32,7 +37,6 @@ public:
         const unsigned isLater = *middle() > draw_ ? 0 : 1;
         survived_ += half * isLater;
         width_ = half + (width_ & isLater);
-        Prefetch(middle());
     }
 
     /// Takes whatever steps are left.

@@ -4,6 +4,20 @@
 #include <string_view>
 
 namespace vkvr {
+namespace {
+
+/// Bytes have a strict order, which numbers with nan among them lack.
+std::string_view BytesOf(const Curve& curve)
+{
+    return {reinterpret_cast<const char*>(curve.values().data()), curve.values().size_bytes()};
+}
+
+bool BeginsWith(const Curve& curve, const Curve& beginning)
+{
+    return BytesOf(curve).starts_with(BytesOf(beginning));
+}
+
+} // namespace
 
 Curve::Curve(std::span<const double> values)
 {
@@ -15,11 +29,22 @@ Curve::Curve(std::span<const double> values)
     storage_ = std::move(storage);
 }
 
-std::size_t CurvePool::Hash::operator()(const Curve& curve) const
+Curve CurvePool::share(const Curve& curve)
 {
-    const std::string_view bytes(reinterpret_cast<const char*>(curve.values().data()),
-                                 curve.values().size_bytes());
-    return std::hash<std::string_view>{}(bytes);
+    const auto next = curves_.lower_bound(curve);
+    if (next != curves_.end() && BeginsWith(*next, curve)) {
+        Curve shared = *next;
+        shared.truncate(curve.values().size());
+        return shared;
+    }
+    if (next != curves_.begin() && BeginsWith(curve, *std::prev(next)))
+        curves_.erase(std::prev(next));
+    return *curves_.insert(next, curve);
+}
+
+bool CurvePool::DictionaryOrder::operator()(const Curve& left, const Curve& right) const
+{
+    return BytesOf(left) < BytesOf(right);
 }
 
 } // namespace vkvr

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <span>
-#include <unordered_set>
 
 namespace vkvr {
 
@@ -35,18 +35,22 @@ private:
     std::shared_ptr<const GrowableArray<double>> storage_;
 };
 
-/// Keeps equal curves once. Thousands of loans have the same rating and term, and the trial loop is fast only
+/// Keeps equal curves once, and a curve that is the beginning of another as part of that one. Thousands of
+/// loans have the same default probabilities and differ only in their term, and the trial loop is fast only
 /// while their curves fit in the cache.
 class CurvePool {
 public:
-    Curve share(const Curve& curve) { return *curves_.insert(curve).first; }
+    /// An equal curve, in shared storage where there is any.
+    Curve share(const Curve& curve);
 
 private:
-    struct Hash {
-        std::size_t operator()(const Curve& curve) const;
+    /// As in a dictionary, a curve comes directly before those that begin with it.
+    struct DictionaryOrder {
+        bool operator()(const Curve& left, const Curve& right) const;
     };
 
-    std::unordered_set<Curve, Hash> curves_;
+    /// None is the beginning of another.
+    std::set<Curve, DictionaryOrder> curves_;
 };
 
 } // namespace vkvr

@@ -19,13 +19,12 @@ std::span<const std::uint32_t> FirstBatchOf(std::span<const std::uint32_t> asset
 
 void FinishSideBySide(std::span<DefaultMonthSearch> searches)
 {
-    for (bool anyOpen = true; anyOpen;) {
-        anyOpen = false;
-        for (DefaultMonthSearch& search : searches) {
+    unsigned steps = 0;
+    for (const DefaultMonthSearch& search : searches)
+        steps = std::max(steps, search.stepsLeft());
+    for (; steps > 0; --steps)
+        for (DefaultMonthSearch& search : searches)
             search.narrow();
-            anyOpen |= search.isOpen();
-        }
-    }
 }
 
 Handle<Correlation> CreateCorrelation(CorrelationKind model, const Issuers& issuers)
