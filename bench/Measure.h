@@ -14,6 +14,9 @@ struct Cost {
 /// Of this process, so far.
 double PeakMegabytes();
 
+/// What this process has allocated and not yet freed.
+double HeapMegabytes();
+
 /// Does the work in a child process, so that it inherits no heap, peak or settings from earlier work. Throws
 /// when the work does.
 double InChild(const std::function<double()>& work);

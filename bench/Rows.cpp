@@ -123,16 +123,20 @@ void SetUp(Size size)
               Against(setUp, statistics, "s"));
 }
 
+/// A leak shows in the heap. The peak also sees stacks and mappings, but creeps by a few per cent with the
+/// order in which the threads happen to allocate.
 void Calls(Size size)
 {
     constexpr int kWarmUpCalls = 10;
     const int calls = size.tiny ? kWarmUpCalls + 2 : 200;
     const Deal deal{Pool::Corporate, kCloLoans, 1'000, kThreads};
-    Samples growth;
-    for (int repetition = 0; repetition < size.repetitions(3); ++repetition)
-        growth.push_back(GrowthOverCalls(deal, kWarmUpCalls, calls));
-    PrintLine(std::to_string(calls) + " simulations in one process",
-              AtMost(2, "MB of growth after the first ten"), growth, Loans(deal) + ", 8 threads");
+    const auto printGrowth = [&](const std::string& what, double (*measure)()) {
+        PrintLine(what + ", " + std::to_string(calls) + " calls in one process",
+                  AtMost(5, "% of growth after the first ten"),
+                  {GrowthOverCalls(deal, kWarmUpCalls, calls, measure)}, Loans(deal) + ", 8 threads");
+    };
+    printGrowth("heap in use", HeapMegabytes);
+    printGrowth("peak memory", PeakMegabytes);
 }
 
 constexpr std::array<Row, 7> kRows{{{"corporate", CorporateTrials},

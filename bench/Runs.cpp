@@ -58,17 +58,17 @@ Cost Trials(const Deal& deal)
             .peakMegabytes = high.peakMegabytes - low.peakMegabytes};
 }
 
-double GrowthOverCalls(const Deal& deal, int fromCall, int toCall)
+double GrowthOverCalls(const Deal& deal, int fromCall, int toCall, double (*measure)())
 {
     const std::string name = Provide(deal);
-    const auto peakAfter = [&](int calls) {
+    const auto measureAfter = [&](int calls) {
         for (int call = 0; call < calls; ++call)
             Call(VKVR_RunSimulation, name);
-        return PeakMegabytes();
+        return measure();
     };
     return InChild([&] {
-        const double before = peakAfter(fromCall);
-        return peakAfter(toCall - fromCall) - before;
+        const double before = measureAfter(fromCall);
+        return 100.0 * (measureAfter(toCall - fromCall) / before - 1.0);
     });
 }
 

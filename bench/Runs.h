@@ -12,7 +12,7 @@ Cost Simulation(const Deal& deal);
 /// The cost of the deal's trials alone: that of a simulation with this many trials more than another.
 Cost Trials(const Deal& deal);
 
-/// By how many megabytes a process grows between two calls of a series of simulations.
-double GrowthOverCalls(const Deal& deal, int fromCall, int toCall);
+/// By how many per cent a measure of the process grows between two calls of a series of simulations.
+double GrowthOverCalls(const Deal& deal, int fromCall, int toCall, double (*measure)());
 
 } // namespace bench
