@@ -10,6 +10,7 @@
 #include "components/recovery/RecoverySME.h"
 #include "components/recovery/TableRecoveries.h"
 #include "datamodel/Portfolio.h"
+#include "platform/Log.h"
 #include "staticanalysis/resi/ResiRecoveryAnalysis.h"
 #include "staticdata/StaticDataManager.h"
 
@@ -44,6 +45,16 @@ void FetchFactorTables()
     Fetch(table::kAbsSubsectorUplift, GlobalAbsSubsectorFactor::absSubsectorUplift);
     Fetch(table::kAbsSectorSubsectorMap, GlobalAbsSectorFactor::absSectorSubsectorMap);
     Fetch(table::kAbsSectorUplift, GlobalAbsSectorFactor::absSectorUplift);
+}
+
+/// The curves are not extrapolated, so a matrix that ends early understates the risk.
+void WarnIfIncomplete(std::string_view name, const Double2DArray& matrix)
+{
+    if (!matrix.empty() &&
+        (std::ssize(matrix) <= kMaxTermMonths || std::ssize(matrix.front()) <= rating::kDefault))
+        VKVR_LOG(LM_WARNING, "%M %I(%t) Table %s has %d rows of %d values, not 361 months of 22 ratings\n",
+                 std::string(name).c_str(), static_cast<int>(matrix.size()),
+                 static_cast<int>(matrix.front().size()));
 }
 
 void FetchCreditTables()
@@ -86,6 +97,8 @@ void FetchBuilderStaticTables()
     FetchFactorTables();
     FetchCreditTables();
     FetchMappingTables();
+    WarnIfIncomplete(table::kDefaultProbabilitiesBase, CompDefaultProbability::defaultProbabilitiesBase);
+    WarnIfIncomplete(table::kDefaultProbabilitiesSme, CompDefaultProbabilitySME::defaultProbabilitiesSme);
     BuilderIssuerPF::euroAreaSovereignId.reset();
 }
 

@@ -135,6 +135,12 @@ const StaticDataManager::Table* StaticDataManager::find(std::string_view name) c
     return table;
 }
 
+void StaticDataManager::LogUselessTable(std::string_view name)
+{
+    VKVR_LOG(LM_WARNING, "%M %I(%t) Table %s has no rows of the type that is needed, and counts as empty\n",
+             std::string(name).c_str());
+}
+
 bool StaticDataManager::Remove(std::string_view name)
 {
     const auto entry = tables_.find(name);

@@ -38,14 +38,17 @@ public:
         return add(std::move(table.name), std::move(table.data));
     }
 
-    /// An empty table for an unknown name (with a warning) or a table of another type (without). The
+    /// An empty table for an unknown name (with a warning) or a table of another type (with a log line). The
     /// reference holds until the table is replaced or removed.
     template <class T>
     const T& GetStaticData(std::string_view name) const
     {
         static const T empty;
-        const T* table = std::get_if<T>(find(name));
-        return table != nullptr ? *table : empty;
+        const Table* table = find(name);
+        const T* rows = std::get_if<T>(table);
+        if (table != nullptr && (rows == nullptr || rows->empty()))
+            LogUselessTable(name);
+        return rows != nullptr ? *rows : empty;
     }
 
     /// False unless a table of that name has this type.
@@ -92,6 +95,8 @@ private:
     using Table = std::variant<NameDoublePairs, DoubleVector, StrVector, Double2DArray, NameVecDoublePairs,
                                IntVecDoublePairs, DblVecDoublePairs, NameStringPairs, NameMapStrDouble,
                                NameMapIntDouble>;
+
+    static void LogUselessTable(std::string_view name);
 
     bool add(std::string name, Table table);
     const Table* find(std::string_view name) const;

@@ -108,13 +108,16 @@ TEST_F(FailureTest, AMissingDealIsNamed)
     EXPECT_EQ(ReadText("result.xml"), "earlier");
 }
 
-TEST_F(FailureTest, MissingReferenceDataFailsTheRun)
+TEST_F(FailureTest, MissingReferenceDataFailsTheRunButNotTheNextOne)
 {
-    fs::remove_all(sandbox.home() / "StaticData/CSV");
+    fs::rename(sandbox.home() / "StaticData/CSV", "CSV");
     EXPECT_FALSE(simulate(deal));
     EXPECT_THAT(log(),
                 AllOf(HasSubstr("../StaticData/CSV/"), HasSubstr("Failed to load required static data")));
     EXPECT_FALSE(fs::exists(outputFile));
+
+    fs::rename("CSV", sandbox.home() / "StaticData/CSV");
+    EXPECT_TRUE(simulate(deal)) << log();
 }
 
 TEST_F(FailureTest, AFileThatCannotBeWrittenFailsTheRun)
@@ -136,6 +139,29 @@ TEST_F(FailureTest, ADealThatIsItsOwnOutputSurvivesAFullDisk)
     }
     EXPECT_EQ(ReadText("deals/own.xml"), deal);
     EXPECT_EQ(std::distance(fs::directory_iterator("deals"), {}), 1);
+}
+
+TEST_F(FailureTest, AHostKilledDuringTheWriteLeavesTheEarlierOutput)
+{
+    WriteText(outputFile, "earlier");
+    const auto dieHalfwayThroughTheOutput = [this] {
+        const FileSizeLimit limit(500'000);
+        std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+        simulate(deal);
+    };
+    EXPECT_EXIT(dieHalfwayThroughTheOutput(), KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(ReadText(outputFile), "earlier");
+    EXPECT_TRUE(simulate(deal)) << log();
+}
+
+TEST_F(FailureTest, ASummaryThatFillsTheDiskIsLeftAsItWas)
+{
+    const std::string earlier(4'000'000, '\n');
+    WriteText(summaryFile, earlier);
+    const FileSizeLimit limit(earlier.size() + 100);
+    EXPECT_FALSE(simulate(deal));
+    EXPECT_THAT(log(), HasSubstr("aResult.csv': File too large"));
+    EXPECT_EQ(fs::file_size(summaryFile), earlier.size());
 }
 
 TEST_F(FailureTest, ANullArgumentFailsTheCall)

@@ -70,6 +70,12 @@ TEST_F(GuestTest, AHostWithADecimalCommaGetsTheSameOutputAndKeepsItsLocale)
     const ShellResult made = RunShell("localedef -i de_DE -f ISO-8859-1 ./comma");
     setenv("LOCPATH", std::filesystem::current_path().c_str(), 1);
     ASSERT_NE(std::setlocale(LC_ALL, "comma"), nullptr) << made.output;
+    struct German : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    std::locale::global(std::locale(std::locale::classic(), new German));
     ASSERT_TRUE(simulate(unstamped)) << log();
     EXPECT_EQ(ReadText(outputFile), expected);
     EXPECT_THAT(log(), ContainsRegex("TIMECHECK Write XML file : [0-9]+\\.000000"));

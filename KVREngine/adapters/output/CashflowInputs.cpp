@@ -2,6 +2,7 @@
 
 #include "adapters/output/Rows.h"
 #include "datamodel/RecoveryTiming.h"
+#include "platform/Log.h"
 #include "staticdata/StaticDataManager.h"
 #include "utils/LookupResult.h"
 #include "utils/Text.h"
@@ -75,6 +76,10 @@ void WriteDefaultTimingVector(DOMElement& group, int walKey)
     for (const TimingStress& stress : kTimingStresses) {
         const auto& rows = StaticDataManager::instance().GetIntVecDoublePairs(stress.table);
         const DoubleVector shares = GetMapValue(key, rows, true).value;
+        if (shares.empty())
+            VKVR_LOG(LM_WARNING,
+                     "%M %I(%t) Table %s has no value for '%d'; that default timing is left empty.\n",
+                     std::string(stress.table).c_str(), key);
         DOMElement& list = AppendElement(group, stress.element);
         for (int position = 0; const double share : shares)
             AppendSISPair(list, IntToString(position++), share);
