@@ -10,7 +10,7 @@ namespace {
 
 /// Defaults whose months are searched side by side: enough to hide the waits, and few enough to stay in the
 /// cache.
-constexpr std::size_t kBatchSize = 32;
+constexpr std::size_t kBatchSize = 128;
 
 std::span<const std::uint32_t> FirstBatchOf(std::span<const std::uint32_t> assets)
 {
