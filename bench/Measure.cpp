@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <iostream>
 #include <system_error>
 
@@ -47,13 +48,22 @@ Result FromChild(const std::function<Result()>& work)
     return result;
 }
 
-} // namespace
-
 double PeakMegabytes()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+}
+
+} // namespace
+
+double ResidentMegabytes()
+{
+    double mappedPages = 0;
+    double residentPages = 0;
+    if (!(std::ifstream("/proc/self/statm") >> mappedPages >> residentPages))
+        throw std::runtime_error("cannot read /proc/self/statm");
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 double HeapMegabytes()

@@ -11,8 +11,8 @@ struct Cost {
     double peakMegabytes;
 };
 
-/// Of this process, so far.
-double PeakMegabytes();
+/// What this process holds of the machine's memory.
+double ResidentMegabytes();
 
 /// What this process has allocated and not yet freed.
 double HeapMegabytes();

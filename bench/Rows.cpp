@@ -123,20 +123,18 @@ void SetUp(Size size)
               Against(setUp, statistics, "s"));
 }
 
-/// A leak shows in the heap. The peak also sees stacks and mappings, but creeps by a few per cent with the
-/// order in which the threads happen to allocate.
+/// The heap shows the smallest leak; the resident memory shows stacks, mappings and fragmentation too.
 void Calls(Size size)
 {
-    constexpr int kWarmUpCalls = 10;
-    const int calls = size.tiny ? kWarmUpCalls + 2 : 200;
+    const int calls = size.tiny ? 30 : 200;
     const Deal deal{Pool::Corporate, kCloLoans, 1'000, kThreads};
     const auto printGrowth = [&](const std::string& what, double (*measure)()) {
         PrintLine(what + ", " + std::to_string(calls) + " calls in one process",
-                  AtMost(5, "% of growth after the first ten"),
-                  {GrowthOverCalls(deal, kWarmUpCalls, calls, measure)}, Loans(deal) + ", 8 threads");
+                  AtMost(5, "% of growth after the first ten"), {GrowthOverCalls(deal, calls, measure)},
+                  Loans(deal) + ", 8 threads");
     };
     printGrowth("heap in use", HeapMegabytes);
-    printGrowth("peak memory", PeakMegabytes);
+    printGrowth("resident memory", ResidentMegabytes);
 }
 
 constexpr std::array<Row, 7> kRows{{{"corporate", CorporateTrials},

@@ -58,17 +58,23 @@ Cost Trials(const Deal& deal)
             .peakMegabytes = high.peakMegabytes - low.peakMegabytes};
 }
 
-double GrowthOverCalls(const Deal& deal, int fromCall, int toCall, double (*measure)())
+double GrowthOverCalls(const Deal& deal, int calls, double (*measure)())
 {
+    constexpr int kTen = 10;
     const std::string name = Provide(deal);
-    const auto measureAfter = [&](int calls) {
-        for (int call = 0; call < calls; ++call)
+    const auto sumOver = [&](int count) {
+        double sum = 0.0;
+        for (int call = 0; call < count; ++call) {
             Call(VKVR_RunSimulation, name);
-        return measure();
+            sum += measure();
+        }
+        return sum;
     };
     return InChild([&] {
-        const double before = measureAfter(fromCall);
-        return 100.0 * (measureAfter(toCall - fromCall) / before - 1.0);
+        sumOver(kTen);
+        const double early = sumOver(kTen);
+        sumOver(calls - 3 * kTen);
+        return 100.0 * (sumOver(kTen) / early - 1.0);
     });
 }
 

@@ -12,7 +12,8 @@ Cost Simulation(const Deal& deal);
 /// The cost of the deal's trials alone: that of a simulation with this many trials more than another.
 Cost Trials(const Deal& deal);
 
-/// By how many per cent a measure of the process grows between two calls of a series of simulations.
-double GrowthOverCalls(const Deal& deal, int fromCall, int toCall, double (*measure)());
+/// By how many per cent a measure of the process grows over a series of simulations: its mean after each of
+/// the last ten calls, against that of the second ten.
+double GrowthOverCalls(const Deal& deal, int calls, double (*measure)());
 
 } // namespace bench
