@@ -1,11 +1,9 @@
 #include "platform/Files.h"
+#include "support/FileSizeLimit.h"
 #include "support/Sandbox.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <csignal>
 
 namespace vkvr {
 namespace {
@@ -17,26 +15,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-/// No file can grow beyond 100 bytes while it lives.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit small{100, limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &limit_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit limit_{};
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
-
 class Files : public testing::Test {
     test::Sandbox sandbox_;
 };
@@ -45,7 +23,7 @@ TEST_F(Files, AFailedWriteLeavesTheOldContentAndNoDraft)
 {
     WriteText("out", "old");
     {
-        const FullDisk full;
+        const test::FileSizeLimit full(100);
         EXPECT_THROW(ReplaceFile("out", std::string(1000, 'x')), std::system_error);
         EXPECT_THROW(AppendToFile("out", std::string(1000, 'x')), std::system_error);
     }
