@@ -31,7 +31,7 @@ bool IsSound()
     return ValidationManager::instance().IsValid();
 }
 
-/// A grid comes from the caller, or else from the document's "InterpPara".
+/// What a grid holds, its range, and its names in the call and in the document's "InterpPara".
 struct GridKind {
     std::string_view quantity;
     std::string_view argument;
