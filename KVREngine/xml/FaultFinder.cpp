@@ -72,7 +72,7 @@ std::vector<std::string> FaultFinder::finish()
 {
     closeAsset();
     if (faultCount_ > kMostFaults)
-        lines_.push_back("line " + std::to_string(currentLine()) + ": the faults above are the first " +
+        lines_.push_back("line " + std::to_string(stoppedAt_) + ": the faults above are the first " +
                          std::to_string(kMostFaults) + "; there are more");
     return std::move(lines_);
 }
@@ -207,6 +207,11 @@ void FaultFinder::startDTD(const XMLCh* /*name*/, const XMLCh* /*publicId*/, con
     throw Stop{};
 }
 
+void FaultFinder::warning(const xercesc::SAXParseException& fault)
+{
+    add(fault.getLineNumber(), FromXmlString(fault.getMessage()));
+}
+
 void FaultFinder::error(const xercesc::SAXParseException& fault)
 {
     fatalError(fault);
@@ -244,8 +249,10 @@ void FaultFinder::add(XMLFileLoc line, std::string text)
 
 void FaultFinder::push(Fault fault)
 {
-    if (++faultCount_ > kMostFaults)
+    if (++faultCount_ > kMostFaults) {
+        stoppedAt_ = fault.line;
         throw Stop{};
+    }
     if (asset_)
         asset_->faults.push_back(std::move(fault));
     else

@@ -20,7 +20,7 @@ public:
 
     explicit FaultFinder(SchemaRules* rules) : rules_(rules) {}
 
-    /// Each line reads "line N: ...", in the order of the file.
+    /// Each line reads "line N: ...", in the order of the file. Called once the reading has ended.
     std::vector<std::string> finish();
 
 private:
@@ -55,6 +55,7 @@ private:
     void endElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* name) override;
     void characters(const XMLCh* text, XMLSize_t length) override;
     void startDTD(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId) override;
+    void warning(const xercesc::SAXParseException& fault) override;
     void error(const xercesc::SAXParseException& fault) override;
     void fatalError(const xercesc::SAXParseException& fault) override;
 
@@ -78,6 +79,7 @@ private:
     std::optional<Asset> asset_;
     std::vector<std::string> lines_;
     std::size_t faultCount_ = 0;
+    XMLFileLoc stoppedAt_ = 0;
 };
 
 } // namespace vkvr
