@@ -85,16 +85,13 @@ void FaultFinder::startElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/,
         throw Stop{};
     }
     const std::string fullName = FromXmlString(name);
-    Frame* parent = frames_.empty() ? nullptr : &frames_.back();
-    const ChildRule* child =
-        parent != nullptr && parent->rule != nullptr ? parent->rule->child(fullName) : nullptr;
-    const ElementRule* rule = nullptr;
-    if (child != nullptr)
-        rule = &rules_->of(*child->declaration);
-    else if (parent == nullptr && rules_ != nullptr && rules_->root(fullName) != nullptr)
-        rule = &rules_->of(*rules_->root(fullName));
-    const bool checked =
-        parent == nullptr ? rules_ != nullptr : parent->rule != nullptr && !parent->rule->anyChildren;
+    const ElementRule* parent = frames_.empty() ? nullptr : frames_.back().rule;
+    const ChildRule* child = parent != nullptr ? parent->child(fullName) : nullptr;
+    const bool checked = frames_.empty() ? rules_ != nullptr : parent != nullptr && !parent->anyChildren;
+    const xercesc::XSElementDeclaration* declaration =
+        child != nullptr ? child->declaration
+                         : (frames_.empty() && checked ? rules_->root(fullName) : nullptr);
+    const ElementRule* rule = declaration != nullptr ? &rules_->of(*declaration) : nullptr;
 
     frames_.push_back({.shown = Shown(name),
                        .line = currentLine(),
@@ -105,16 +102,22 @@ void FaultFinder::startElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/,
 
     if (child != nullptr)
         checkPlace(*child, frames_[frames_.size() - 2]);
-    else if (checked && parent == nullptr && rule == nullptr)
-        add(false, " cannot be the top element" + TopNames(fullName, rules_->rootNames()));
-    else if (checked && parent != nullptr)
-        add(false, " is not a key" + (parent->rule->children.empty()
-                                          ? ", and " + Quoted(parent->shown) + " holds none"
-                                          : Nearest(fullName, parent->rule->childNames())));
+    else if (checked && rule == nullptr)
+        addUnknown(fullName, parent);
     if (rule != nullptr) {
         checkAttributes(frames_.back(), attributes);
         noteAsset(attributes);
     }
+}
+
+void FaultFinder::addUnknown(const std::string& name, const ElementRule* parent)
+{
+    if (parent == nullptr)
+        add(false, " cannot be the top element" + TopNames(name, rules_->rootNames()));
+    else if (parent->children.empty())
+        add(false, " is not a key, and " + Quoted(frames_[frames_.size() - 2].shown) + " holds none");
+    else
+        add(false, " is not a key" + Nearest(name, parent->childNames()));
 }
 
 void FaultFinder::checkPlace(const ChildRule& child, Frame& parent)

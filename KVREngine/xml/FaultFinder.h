@@ -59,7 +59,7 @@ private:
     void error(const xercesc::SAXParseException& fault) override;
     void fatalError(const xercesc::SAXParseException& fault) override;
 
-    const ElementRule* ruleFor(std::string_view name, XMLFileLoc line);
+    void addUnknown(const std::string& name, const ElementRule* parent);
     void checkPlace(const ChildRule& child, Frame& parent);
     void checkAttributes(const Frame& frame, const xercesc::Attributes& attributes);
     void checkContent(const Frame& frame);
