@@ -175,7 +175,9 @@ void FaultFinder::characters(const XMLCh* text, XMLSize_t length)
     });
     if (frame.rule->text == nullptr && (frame.rule->mixed || blank))
         return;
-    const std::size_t room = kLongestTextChecked - std::min(kLongestTextChecked, frame.text.size());
+    // Text where none may stand is only shown, so its start is enough.
+    const std::size_t longest = frame.rule->text != nullptr ? kLongestTextChecked : kLongestShown + 1;
+    const std::size_t room = longest - std::min(longest, frame.text.size());
     frame.text.append(text, std::min<std::size_t>(length, room));
     frame.textCut = frame.textCut || length > room;
 }

@@ -122,7 +122,7 @@ DOMElement* XmlHandler::ParseCleanRoot(const std::string& path)
     if (document == nullptr || !parserMessages().empty()) {
         for (const std::string& fault : parser_->faultsInWords(path))
             VKVR_LOG(LM_ERROR, "%M %I(%t) %s\n", fault.c_str());
-        VKVR_LOG(LM_ERROR, "%M %I(%t) Refused '%s'; each fault above names its line\n", path.c_str());
+        VKVR_LOG(LM_ERROR, "%M %I(%t) Refused '%s'; the lines above say why\n", path.c_str());
         return nullptr;
     }
     if (document->getDocumentElement() == nullptr)
