@@ -276,10 +276,13 @@ void FaultFinder::closeAsset()
 
 std::string FaultFinder::textOf(const Fault& fault) const
 {
+    // An asset without an id is named by where it starts, unless the fault is the asset's own and so there.
     std::string asset;
-    if (fault.namesAsset)
-        asset =
-            asset_->id ? "asset " + Quoted(*asset_->id) : "the asset at line " + std::to_string(asset_->line);
+    if (fault.namesAsset && asset_->id)
+        asset = "asset " + Quoted(*asset_->id);
+    else if (fault.namesAsset)
+        asset = fault.line == asset_->line ? "an asset without an 'AID'"
+                                           : "the asset at line " + std::to_string(asset_->line);
     return "line " + std::to_string(fault.line) + ": " + fault.head + asset + fault.tail;
 }
 

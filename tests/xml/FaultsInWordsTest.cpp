@@ -96,7 +96,7 @@ TEST_F(FaultsInWords, AnAssetIsNamedByItsIdWhereverItStandsAndByItsLineWithoutOn
                 ElementsAre("line 5: 'ParVal' of the asset at line 3 is 'x', which is not a number"));
 
     EXPECT_THAT(wordsFor(Replaced(std::string(kDeal), "<Asst><Ain>", "<Asst></Asst>\n<Asst><Ain>")),
-                ElementsAre("line 3: the asset at line 3 lacks 'Ain', which it needs"));
+                ElementsAre("line 3: an asset without an 'AID' lacks 'Ain', which it needs"));
 }
 
 TEST_F(FaultsInWords, AFaultOutsideAnAssetNamesItsSection)
