@@ -159,9 +159,9 @@ TEST_F(HostTest, EachFaultThatTheParserFindsIsShownOnceWithItsKeyAssetAndLine)
     const ShellResult result = errorsOf("simulate faulty.xml");
     EXPECT_EQ(result.status, 1);
     EXPECT_THAT(result.output, Not(HasSubstr("Invalid xml file")));
-    for (const auto& [key, markup, value] : {std::tuple{"'ParVal'", "<ParVal", "'ten million'"},
-                                             {"'MatDat'", "<MatDat", "'MatDate'"},
-                                             {"'VRat'", "<VRat", ""}}) {
+    for (const auto& [key, markup, value] : {std::tuple{"'ParVal'", "<ParVal v=\"ten", "'ten million'"},
+                                             {"'MatDat'", "<MatDat v", "'MatDate'"},
+                                             {"'VRat'", "<VRat v=\"b\"/><VRat", "twice"}}) {
         SCOPED_TRACE(key);
         EXPECT_THAT(LineWith(result.output, key),
                     AllOf(StartsWith(Concat({"line ", LineNumberOf(deal, markup), ": "})),
