@@ -1,6 +1,7 @@
 #include "LogMessages.h"
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,11 @@ constexpr std::size_t kMostWarningsShown = 10;
 constexpr std::string_view kError = "LM_ERROR";
 constexpr std::string_view kWarning = "LM_WARNING";
 constexpr std::string_view kParserMessage = "Invalid xml file";
-constexpr std::string_view kRoutineRemoval = "[ STATIC DATA MANAGER ] removed static data with name ";
+/// The reference store's own bookkeeping, the same for every deal: it empties itself after each run, and an
+/// interpolation asks it to drop its table under a name that the store does not hold.
+constexpr std::array<std::string_view, 2> kRoutineWarnings = {
+    "[ STATIC DATA MANAGER ] removed static data with name ",
+    "[ STATIC DATA MANAGER ] failed to remove static data 'CFM_INTERPOLATION_TABLE"};
 
 /// A line reads "PRIORITY (thread) text", some without the thread; the parser's own messages have neither.
 struct LogLine {
@@ -76,7 +81,9 @@ Texts FindWarnings(const std::string& log)
 {
     Texts warnings;
     for (const LogLine& line : ReadLines(log))
-        if (line.priority == kWarning && !line.text.starts_with(kRoutineRemoval))
+        if (line.priority == kWarning &&
+            std::none_of(kRoutineWarnings.begin(), kRoutineWarnings.end(),
+                         [&line](auto routine) { return line.text.starts_with(routine); }))
             warnings.push_back(line.text);
     return warnings;
 }

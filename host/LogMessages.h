@@ -11,7 +11,7 @@ namespace vireo {
 void PrintErrors(std::ostream& out, const std::string& log);
 
 /// How many warnings about the deal a run logged, the first of them and where the log is. Nothing when
-/// there are none. The reference store's routine removal of its tables is no news about the deal.
+/// there are none. The reference store's routine removals of its tables are no news about the deal.
 void PrintWarnings(std::ostream& out, const std::string& log, const std::string& logShown);
 
 } // namespace vireo

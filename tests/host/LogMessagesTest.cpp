@@ -13,8 +13,9 @@ constexpr const char* kParserMessages =
     "Invalid xml file : Error: value 'ten' does not match ... 7 \n"
     "Invalid xml file : Error: no declaration found for element 'MatDat' 8 \n";
 constexpr const char* kRefusal = "LM_ERROR (77) Refused 'deal.xml'\n";
-constexpr const char* kRemovals = "LM_WARNING (77) [ STATIC DATA MANAGER ] removed static data with name A\n"
-                                  "LM_WARNING (77) [ STATIC DATA MANAGER ] removed static data with name B\n";
+constexpr const char* kRemovals =
+    "LM_WARNING (77) [ STATIC DATA MANAGER ] removed static data with name A\n"
+    "LM_WARNING (77) [ STATIC DATA MANAGER ] failed to remove static data 'CFM_INTERPOLATION_TABLE', no such entry.\n";
 
 std::string Errors(const std::string& log)
 {
