@@ -17,7 +17,8 @@ struct ExitStatusMeaning {
 
 /// As the help lists them.
 inline constexpr std::array kExitStatuses = {
-    ExitStatusMeaning{kSuccess, "the run succeeded; warnings about the deal, if any, are on standard error"},
+    ExitStatusMeaning{kSuccess,
+                      "the run succeeded; errors and warnings about the deal, if any, are on standard error"},
     ExitStatusMeaning{kFailure, "the run failed; standard error says why"},
     ExitStatusMeaning{kUsageError, "the command line was wrong"},
     ExitStatusMeaning{kInterrupted, "interrupted by Ctrl-C; once: the results are partial, twice: none"},

@@ -12,7 +12,7 @@ namespace {
 using Texts = std::vector<std::string>;
 
 constexpr std::size_t kMostErrorsShown = 20;
-constexpr std::size_t kMostWarningsShown = 10;
+constexpr std::size_t kMostNoticesShown = 10;
 
 constexpr std::string_view kError = "LM_ERROR";
 constexpr std::string_view kWarning = "LM_WARNING";
@@ -77,15 +77,33 @@ Texts FindErrors(const std::string& log)
     return errors;
 }
 
-Texts FindWarnings(const std::string& log)
+bool IsRoutine(const LogLine& line)
 {
+    return std::any_of(kRoutineWarnings.begin(), kRoutineWarnings.end(),
+                       [&line](auto routine) { return line.text.starts_with(routine); });
+}
+
+/// What a run that went on to its end logged about the deal: errors that did not stop it (an engine that
+/// failed for one country, say) and then its warnings.
+struct Notices {
+    Texts errors;
     Texts warnings;
+};
+
+Notices FindNotices(const std::string& log)
+{
+    Notices notices;
     for (const LogLine& line : ReadLines(log))
-        if (line.priority == kWarning &&
-            std::none_of(kRoutineWarnings.begin(), kRoutineWarnings.end(),
-                         [&line](auto routine) { return line.text.starts_with(routine); }))
-            warnings.push_back(line.text);
-    return warnings;
+        if (line.priority == kError)
+            notices.errors.push_back(line.text);
+        else if (line.priority == kWarning && !IsRoutine(line))
+            notices.warnings.push_back(line.text);
+    return notices;
+}
+
+std::string Counted(std::size_t count, std::string_view what)
+{
+    return std::to_string(count) + " " + std::string(what) + (count == 1 ? "" : "s");
 }
 
 void PrintFirst(std::ostream& out, const Texts& texts, std::size_t most)
@@ -104,17 +122,21 @@ void PrintErrors(std::ostream& out, const std::string& log)
         out << "... and " << errors.size() - kMostErrorsShown << " more errors\n";
 }
 
-void PrintWarnings(std::ostream& out, const std::string& log, const std::string& logShown)
+void PrintNotices(std::ostream& out, const std::string& log, const std::string& logShown)
 {
-    const Texts warnings = FindWarnings(log);
-    if (warnings.empty())
+    const Notices notices = FindNotices(log);
+    const std::string errors = notices.errors.empty() ? "" : Counted(notices.errors.size(), "error");
+    const std::string warnings = notices.warnings.empty() ? "" : Counted(notices.warnings.size(), "warning");
+    if (errors.empty() && warnings.empty())
         return;
-    out << "vireo: " << warnings.size() << (warnings.size() == 1 ? " warning" : " warnings")
+    out << "vireo: " << errors << (errors.empty() || warnings.empty() ? "" : " and ") << warnings
         << " about the deal";
-    if (warnings.size() > kMostWarningsShown)
-        out << ", the first " << kMostWarningsShown;
+    Texts shown = notices.errors;
+    shown.insert(shown.end(), notices.warnings.begin(), notices.warnings.end());
+    if (shown.size() > kMostNoticesShown)
+        out << ", the first " << kMostNoticesShown;
     out << ":\n";
-    PrintFirst(out, warnings, kMostWarningsShown);
+    PrintFirst(out, shown, kMostNoticesShown);
     out << "vireo: the log is " << logShown << '\n';
 }
 

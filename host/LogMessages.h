@@ -10,8 +10,9 @@ namespace vireo {
 /// words, with their line, those stand in for the parser's own messages.
 void PrintErrors(std::ostream& out, const std::string& log);
 
-/// How many warnings about the deal a run logged, the first of them and where the log is. Nothing when
-/// there are none. The reference store's routine removals of its tables are no news about the deal.
-void PrintWarnings(std::ostream& out, const std::string& log, const std::string& logShown);
+/// After a run that went on to its end: how many errors and warnings about the deal it logged, the first of
+/// them, errors first, and where the log is. Nothing when there are none. The reference store's routine
+/// removals of its tables are no news about the deal.
+void PrintNotices(std::ostream& out, const std::string& log, const std::string& logShown);
 
 } // namespace vireo

@@ -74,7 +74,7 @@ int Report(const Options& options, const Outcome& outcome)
     if (outcome.succeeded) {
         PrintRiskMeasures(std::cout, outcome.summary);
         std::cout << "Results: " << Shown(options.output) << "\nLog:     " << Shown(outcome.logFile) << '\n';
-        PrintWarnings(std::cerr, outcome.log, Shown(outcome.logFile));
+        PrintNotices(std::cerr, outcome.log, Shown(outcome.logFile));
     } else if (fs::is_empty(outcome.logFile)) {
         std::cerr << "vireo: the run failed and logged nothing; unset VKVR_LOGGING to see why\n";
     } else {

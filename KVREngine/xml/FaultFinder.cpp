@@ -66,6 +66,18 @@ bool BelongsToXml(std::string_view name)
     return name.starts_with("xmlns") || name.starts_with("xsi:");
 }
 
+bool IsBlank(XMLCh letter)
+{
+    return letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r';
+}
+
+XmlString WithoutTrailingBlanks(XmlStringView text)
+{
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return XmlString(text);
+}
+
 } // namespace
 
 std::vector<std::string> FaultFinder::finish()
@@ -170,11 +182,18 @@ void FaultFinder::characters(const XMLCh* text, XMLSize_t length)
     if (frames_.empty() || frames_.back().rule == nullptr)
         return;
     Frame& frame = frames_.back();
-    const bool blank = std::all_of(text, text + length, [](XMLCh letter) {
-        return letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r';
-    });
-    if (frame.rule->text == nullptr && (frame.rule->mixed || blank))
-        return;
+    const XMLCh* const end = text + length;
+    const XMLCh* const first = std::find_if_not(text, end, IsBlank);
+    if (frame.rule->text == nullptr) {
+        if (frame.rule->mixed || first == end)
+            return;
+        // The reader stands at the end of what it hands over; the user looks for where the text begins.
+        if (frame.text.empty()) {
+            frame.textLine = currentLine() - static_cast<XMLFileLoc>(std::count(first, end, u'\n'));
+            text = first;
+            length = static_cast<XMLSize_t>(end - first);
+        }
+    }
     // Text where none may stand is only shown, so its start is enough.
     const std::size_t longest = frame.rule->text != nullptr ? kLongestTextChecked : kLongestShown + 1;
     const std::size_t room = longest - std::min(longest, frame.text.size());
@@ -199,11 +218,14 @@ void FaultFinder::checkContent(const Frame& frame)
     for (std::size_t i = 0; i < rule.children.size(); ++i)
         if (frame.counts[i] < rule.children[i].minOccurs)
             add(true, " lacks " + Quoted(rule.children[i].name) + ", which it needs");
-    if (rule.text == nullptr && !frame.text.empty())
-        add(true, " holds the text " + Quoted(Shown(frame.text.c_str())) + ", which it may not");
-    else if (rule.text != nullptr && !frame.textCut && !Accepts(*rule.text, frame.text.c_str()))
+    if (rule.text == nullptr && !frame.text.empty()) {
+        addAt(frame.textLine, true,
+              " holds the text " + Quoted(Shown(WithoutTrailingBlanks(frame.text).c_str())) +
+                  ", which it may not");
+    } else if (rule.text != nullptr && !frame.textCut && !Accepts(*rule.text, frame.text.c_str())) {
         add(true,
             " is " + Quoted(Shown(frame.text.c_str())) + ", " + WhyRefused(*rule.text, frame.text.c_str()));
+    }
 }
 
 void FaultFinder::startDTD(const XMLCh* /*name*/, const XMLCh* /*publicId*/, const XMLCh* /*systemId*/)
@@ -230,20 +252,24 @@ void FaultFinder::fatalError(const xercesc::SAXParseException& fault)
 
 void FaultFinder::add(bool known, const std::string& tail)
 {
+    addAt(frames_.back().line, known, tail);
+}
+
+void FaultFinder::addAt(XMLFileLoc line, bool known, const std::string& tail)
+{
     const std::size_t depth = frames_.size() - 1;
     const Frame& frame = frames_.back();
     const std::string name = Quoted(frame.shown);
     if (asset_ && depth == asset_->depth) {
-        push({frame.line, "", true, tail});
+        push({line, "", true, tail});
     } else if (asset_ && depth > asset_->depth) {
         const Frame& parent = frames_[depth - 1];
         const bool direct =
             depth == asset_->depth + 1 || (depth == asset_->depth + 2 && parent.shown == kAssetInput);
-        push({frame.line,
-              direct ? name + (known ? " of " : " in ") : name + " in " + Quoted(parent.shown) + " of ", true,
-              tail});
+        push({line, direct ? name + (known ? " of " : " in ") : name + " in " + Quoted(parent.shown) + " of ",
+              true, tail});
     } else {
-        push({frame.line, depth == 0 ? name : name + " in " + Quoted(frames_[depth - 1].shown), false, tail});
+        push({line, depth == 0 ? name : name + " in " + Quoted(frames_[depth - 1].shown), false, tail});
     }
 }
 

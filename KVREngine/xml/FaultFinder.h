@@ -40,6 +40,7 @@ private:
         const ChildRule* lastChild = nullptr;
         XmlString text{};
         bool textCut = false;
+        XMLFileLoc textLine = 0; ///< where text that may not stand here begins
     };
 
     struct Asset {
@@ -67,6 +68,7 @@ private:
 
     /// A fault of the innermost element, which is known to the schema or not.
     void add(bool known, const std::string& tail);
+    void addAt(XMLFileLoc line, bool known, const std::string& tail);
     void add(XMLFileLoc line, std::string text);
     void push(Fault fault);
     void closeAsset();

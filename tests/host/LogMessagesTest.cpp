@@ -24,10 +24,10 @@ std::string Errors(const std::string& log)
     return out.str();
 }
 
-std::string Warnings(const std::string& log)
+std::string Notices(const std::string& log)
 {
     std::ostringstream out;
-    PrintWarnings(out, log, "out/run.log");
+    PrintNotices(out, log, "out/run.log");
     return out.str();
 }
 
@@ -59,12 +59,31 @@ TEST(LogMessagesTest, WarningsAreCountedAndTheFirstTenShownWithoutTheRoutineRemo
     std::string expected = "vireo: 12 warnings about the deal, the first 10:\n";
     for (int i = 1; i <= 10; ++i)
         expected += "warning " + std::to_string(i) + "\n";
-    EXPECT_EQ(Warnings(log), expected + "vireo: the log is out/run.log\n");
+    EXPECT_EQ(Notices(log), expected + "vireo: the log is out/run.log\n");
 
     EXPECT_EQ(
-        Warnings(kRemovals + std::string("LM_WARNING [ RNG ] Using first 4 elements\n")),
+        Notices(kRemovals + std::string("LM_WARNING [ RNG ] Using first 4 elements\n")),
         "vireo: 1 warning about the deal:\n[ RNG ] Using first 4 elements\nvireo: the log is out/run.log\n");
-    EXPECT_EQ(Warnings(kRemovals + std::string(kRefusal)), "");
+    EXPECT_EQ(Notices(kRemovals), "");
+}
+
+TEST(LogMessagesTest, ErrorsThatDidNotStopTheRunComeBeforeItsWarnings)
+{
+    std::string log = "LM_WARNING (77) No inner CDOs in portfolio\n";
+    for (const char* country : {"UKB", "ITE"})
+        log += std::string("LM_ERROR (77) The residential recoveries for country ") + country +
+               " may be incomplete\n";
+    for (int i = 1; i <= 9; ++i)
+        log += "LM_WARNING (77) warning " + std::to_string(i) + "\n";
+
+    const std::string shown = Notices(log);
+    EXPECT_THAT(shown, StartsWith("vireo: 2 errors and 10 warnings about the deal, the first 10:\n"
+                                  "The residential recoveries for country UKB may be incomplete\n"
+                                  "The residential recoveries for country ITE may be incomplete\n"
+                                  "No inner CDOs in portfolio\nwarning 1\n"));
+    EXPECT_THAT(shown, EndsWith("warning 7\nvireo: the log is out/run.log\n"));
+    EXPECT_EQ(Notices(kRemovals + std::string(kRefusal)),
+              "vireo: 1 error about the deal:\nRefused 'deal.xml'\nvireo: the log is out/run.log\n");
 }
 
 } // namespace

@@ -85,6 +85,13 @@ TEST_F(FaultsInWords, AMisspeltKeyIsOneFaultAndARepeatBesideItIsNotMasked)
                             "line 6: 'VRat' of asset 'C7' is given twice"));
 }
 
+TEST_F(FaultsInWords, StrayTextIsNamedAtTheLineWhereItBegins)
+{
+    // The asset's 'Ain' begins on line 3, and the text on line 6.
+    EXPECT_THAT(wordsFor(WithLine5("\n     stray\n  words  \n")),
+                ElementsAre("line 6: 'Ain' of asset 'C7' holds the text 'stray   words', which it may not"));
+}
+
 TEST_F(FaultsInWords, AnAssetIsNamedByItsIdWhereverItStandsAndByItsLineWithoutOne)
 {
     const std::string idLast = Replaced(WithLine5("<ParVal v='x'/>\n<AID v='C7'/>"), "<AID v='C7'/>\n", "\n");
