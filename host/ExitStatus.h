@@ -21,7 +21,8 @@ inline constexpr std::array kExitStatuses = {
                       "the run succeeded; errors and warnings about the deal, if any, are on standard error"},
     ExitStatusMeaning{kFailure, "the run failed; standard error says why"},
     ExitStatusMeaning{kUsageError, "the command line was wrong"},
-    ExitStatusMeaning{kInterrupted, "interrupted by Ctrl-C; once: the results are partial, twice: none"},
+    ExitStatusMeaning{kInterrupted,
+                      "interrupted by Ctrl-C; once: the results are partial; twice: stopped at once"},
 };
 
 } // namespace vireo
