@@ -5,6 +5,7 @@
 #include "datamodel/Issuer.h"
 #include "math/Curve.h"
 #include "platform/CacheLine.h"
+#include "platform/TrialMemory.h"
 
 namespace vkvr {
 
@@ -43,7 +44,7 @@ struct InternalAssetTerms {
 /// defaulted.
 ///
 /// This class is the structured-finance form, the only one that can default without any recovery.
-class alignas(kCacheLine) AssetInternal : public utils::ObjectCounter<AssetInternal> {
+class alignas(kCacheLine) AssetInternal : public utils::ObjectCounter<AssetInternal>, public InTrialMemory {
 public:
     explicit AssetInternal(const InternalAssetTerms& terms);
     AssetInternal(const AssetInternal& other) = default;
