@@ -58,6 +58,7 @@ public:
     const std::string& getId() const { return id_; }
     const Handle<Issuer>& getIssuer() const { return issuer_; }
     int getSimulationTerm() const { return simulationTerm_; }
+    const Curve& getDefaultThresholds() const { return curves_.defaultThresholds; }
     const LevelVector& getLossSeverities() const { return lossSeverities_; }
     std::string getDescription() const { return {}; }
 
