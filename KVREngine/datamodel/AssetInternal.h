@@ -143,6 +143,8 @@ private:
     // that line and the severities.
     bool timeDependent_;
     bool hasSpecialLosses_ = false;
+    /// Spares most defaults a look at the participations, further on.
+    bool inTranches_;
     std::int16_t rating_;
     std::int16_t simulationTerm_;
     std::uint16_t lastThresholdMonth_ = 0;
