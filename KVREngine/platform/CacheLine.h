@@ -16,7 +16,7 @@ inline constexpr std::size_t kCacheLine = 64;
 inline void Prefetch(const void* address, std::size_t bytes = 1)
 {
     for (std::size_t offset = 0; offset < bytes; offset += kCacheLine)
-        __builtin_prefetch(static_cast<const char*>(address) + offset);
+        __builtin_prefetch(static_cast<const char*>(address) + offset, 0, 2);
 }
 
 /// Likewise for every line that holds a byte of [begin, end).
@@ -25,7 +25,7 @@ inline void PrefetchRange(const void* begin, const void* end)
     const auto first = reinterpret_cast<std::uintptr_t>(begin) / kCacheLine;
     const auto last = (reinterpret_cast<std::uintptr_t>(end) - 1) / kCacheLine;
     for (std::uintptr_t line = first; line <= last; ++line)
-        __builtin_prefetch(reinterpret_cast<const void*>(line * kCacheLine));
+        __builtin_prefetch(reinterpret_cast<const void*>(line * kCacheLine), 0, 2);
 }
 
 template <class T>
