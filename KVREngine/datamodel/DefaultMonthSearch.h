@@ -28,12 +28,12 @@ struct BisectionState {
 };
 
 /// The thresholds that the first steps of one asset's bisection compare, in the order of the steps (the step
-/// after entry i compares entry 2i or 2i + 1), with the threshold of month 0 in front: one cache line in
-/// place of one for every step. The steps and their outcomes are those of the bisection on the curve itself,
-/// whatever its shape.
+/// after entry i compares entry 2i or 2i + 1), with the threshold of month 0 in front: two neighbouring cache
+/// lines in place of one for every step. The steps and their outcomes are those of the bisection on the curve
+/// itself, whatever its shape.
 class alignas(kCacheLine) DefaultMonthShortcut {
 public:
-    static constexpr unsigned kSteps = 3;
+    static constexpr unsigned kSteps = 4;
 
     DefaultMonthShortcut() = default;
     DefaultMonthShortcut(const Curve& thresholds, int lastMonth);
