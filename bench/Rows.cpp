@@ -5,6 +5,7 @@
 #include "Yardsticks.h"
 
 #include <array>
+#include <cmath>
 
 namespace bench {
 namespace {
@@ -66,15 +67,15 @@ void CompareTrialsWithFloor(const Deal& deal, double limit, int repetitions)
     PrintTrialsAgainstFloor(deal, limit, MeasureTrialsAndFloor(deal, repetitions), "");
 }
 
-/// What a default costs beyond the draws, so that pools with more or fewer defaults compare.
+/// Also what a default costs beyond the draws, so that pools with more or fewer defaults compare.
 void CompareDefaultHeavyTrialsWithFloor(const Deal& deal, double limit, int repetitions)
 {
     const TrialsAndFloor measured = MeasureTrialsAndFloor(deal, repetitions);
     const double defaults = MeanDefaultsOfLastSimulation();
     const double beyondFloor = (Median(measured.trials) - Median(measured.floor)) * measured.normals;
     PrintTrialsAgainstFloor(deal, limit, measured,
-                            ", " + Rounded(beyondFloor / defaults) + " ns beyond it for each of " +
-                                Rounded(defaults) + " defaults");
+                            ", " + Rounded(beyondFloor / defaults) + " ns for each of " +
+                                std::to_string(std::lround(defaults)) + " defaults");
 }
 
 void CorporateTrials(Size size)
