@@ -25,7 +25,8 @@ LevelVector LossSeveritiesOf(const LevelVector& recoveryRates)
 }
 
 AssetInternal::AssetInternal(const InternalAssetTerms& terms)
-    : timeDependent_(terms.timeDependent), inTranches_(!terms.participations.empty()), rating_(static_cast<std::int16_t>(terms.rating)),
+    : timeDependent_(terms.timeDependent), inTranches_(!terms.participations.empty()),
+      rating_(static_cast<std::int16_t>(terms.rating)),
       simulationTerm_(static_cast<std::int16_t>(terms.simulationTerm)), notional_(terms.notional),
       shortcut_(terms.curves.defaultThresholds, terms.simulationTerm),
       lossSeverities_(LossSeveritiesOf(terms.recoveryRates)), curves_(terms.curves),

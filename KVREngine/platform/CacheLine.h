@@ -12,8 +12,8 @@ namespace vkvr {
 
 inline constexpr std::size_t kCacheLine = 64;
 
-/// Asks for memory that will be read shortly, without waiting for it. It goes to the second-level cache, which
-/// can wait for more lines at once than the first.
+/// Asks for memory that will be read shortly, without waiting for it. It goes to the second-level cache,
+/// which can wait for more lines at once than the first.
 inline void Prefetch(const void* address, std::size_t bytes = 1)
 {
     for (std::size_t offset = 0; offset < bytes; offset += kCacheLine)
