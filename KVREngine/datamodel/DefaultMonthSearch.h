@@ -65,25 +65,19 @@ class DefaultMonthSearch {
 public:
     DefaultMonthSearch() = default;
 
-    /// Unless `lastMonth` is 0, the threshold of month 0 must not lie above the draw. The answer is at most
-    /// `lastMonth`. The thresholds must outlive the search.
-    DefaultMonthSearch(const Curve& thresholds, int lastMonth, double draw)
-        : DefaultMonthSearch(thresholds,
-                             BisectionState{.survived = 0, .width = static_cast<unsigned>(lastMonth)}, draw)
-    {}
-
-    DefaultMonthSearch(const Curve& thresholds, BisectionState state, double draw)
-        : DefaultMonthSearch(thresholds.values().data(),
-                             static_cast<unsigned>(thresholds.values().size()) - 1, state, draw)
-    {}
-
-    /// Goes on from the state that the first steps of a shortcut left, on the thresholds of months 0 to
-    /// `lastKnown`.
+    /// Goes on from a state that the first steps of a shortcut left, or from {0, last month}. Unless the
+    /// width is 0, the threshold of the month survived must not lie above the draw. The thresholds, of months
+    /// 0 to `lastKnown`, must outlive the search.
     DefaultMonthSearch(const double* thresholds, unsigned lastKnown, BisectionState state, double draw)
         : thresholds_(thresholds), draw_(draw), lastKnown_(lastKnown), state_(state)
     {
         Prefetch(at(state_.middle()));
     }
+
+    DefaultMonthSearch(const Curve& thresholds, BisectionState state, double draw)
+        : DefaultMonthSearch(thresholds.values().data(),
+                             static_cast<unsigned>(thresholds.values().size()) - 1, state, draw)
+    {}
 
     bool isOpen() const { return state_.width > 1; }
 
@@ -101,8 +95,6 @@ public:
         return static_cast<int>(state_.survived + state_.width);
     }
 
-    /// The months in which the default may still fall.
-    BisectionState state() const { return state_; }
     double draw() const { return draw_; }
 
 private:
