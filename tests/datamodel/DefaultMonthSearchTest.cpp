@@ -26,9 +26,9 @@ int PlainBisection(const Curve& thresholds, int lastMonth, double draw)
     return high;
 }
 
-int SearchWithShortcut(const Curve& thresholds, int lastMonth, double draw)
+int SearchWithShortcut(const Curve& thresholds, const DefaultMonthShortcut& shortcut, int lastMonth,
+                       double draw)
 {
-    const DefaultMonthShortcut shortcut(thresholds, lastMonth);
     if (shortcut.firstThreshold() > draw)
         return 0;
     const BisectionState afterShortcut = shortcut.firstSteps(static_cast<unsigned>(lastMonth), draw);
@@ -47,15 +47,18 @@ std::vector<double> DrawsThatMatter(const Curve& thresholds)
     return draws;
 }
 
-/// Returns the number of curves compared.
-std::size_t ExpectSameMonths(const Curve& thresholds, int lastMonth)
+/// One failure at most for each curve, with the first draw whose months differ.
+void ExpectSameMonths(const Curve& thresholds, int lastMonth)
 {
-    for (const double draw : DrawsThatMatter(thresholds))
-        EXPECT_EQ(SearchWithShortcut(thresholds, lastMonth, draw),
-                  PlainBisection(thresholds, lastMonth, draw))
-            << "draw " << draw << ", last month " << lastMonth << ", " << thresholds.values().size()
-            << " months";
-    return 1;
+    const DefaultMonthShortcut shortcut(thresholds, lastMonth);
+    for (const double draw : DrawsThatMatter(thresholds)) {
+        const int plain = PlainBisection(thresholds, lastMonth, draw);
+        if (SearchWithShortcut(thresholds, shortcut, lastMonth, draw) != plain) {
+            ADD_FAILURE() << "draw " << draw << ", last month " << lastMonth << ", "
+                          << thresholds.values().size() << " months: not month " << plain;
+            return;
+        }
+    }
 }
 
 class DefaultMonthSearchTest : public ModelTest {
@@ -99,7 +102,11 @@ TEST_F(DefaultMonthSearchTest, FindsTheMonthOfThePlainBisectionOnEveryCurveOfThe
 {
     EXPECT_GT(expectSameMonthsForEveryAssetOf(benchmarkDeal(bench::Pool::Corporate, 300)), 10U);
     EXPECT_GT(expectSameMonthsForEveryAssetOf(benchmarkDeal(bench::Pool::StressedSme, 20'000)), 1'000U);
-    // The smaller SME deals are its first loans.
+}
+
+/// The smaller SME deals of the benchmark are its first loans.
+TEST_F(DefaultMonthSearchTest, FindsTheMonthOfThePlainBisectionOnEveryCurveOfTheLargestBenchmarkDeal)
+{
     EXPECT_GT(expectSameMonthsForEveryAssetOf(benchmarkDeal(bench::Pool::Sme, 100'000)), 1'000U);
 }
 
