@@ -9,7 +9,10 @@ enum class Pool {
     Corporate,
     /// A bank's tape: linear and annuity loans with terms, rates and one-year PDs of their own, each secured
     /// on commercial property.
-    Sme
+    Sme,
+    /// A tape under stress: about 30 % of the notional defaults within its term. Every repayment plan and
+    /// frequency, collateral of every kind that needs no valuation engine, PD multipliers and arrears.
+    StressedSme
 };
 
 /// Every loan has its own issuer. The loans depend only on the pool and their number.

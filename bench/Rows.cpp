@@ -5,6 +5,7 @@
 #include "Yardsticks.h"
 
 #include <array>
+#include <cmath>
 
 namespace bench {
 namespace {
@@ -14,7 +15,12 @@ constexpr int kCloLoans = 300;
 
 std::string Loans(const Deal& deal)
 {
-    return std::to_string(deal.loans) + (deal.pool == Pool::Sme ? " SME loans" : " corporate bullet loans");
+    const char* kind = " corporate bullet loans";
+    if (deal.pool == Pool::Sme)
+        kind = " SME loans";
+    if (deal.pool == Pool::StressedSme)
+        kind = " default-heavy SME loans";
+    return std::to_string(deal.loans) + kind;
 }
 
 std::string Against(const Samples& measured, const Samples& yardstick, const std::string& unit)
@@ -29,17 +35,47 @@ Samples Ratios(Samples measured, const Samples& yardstick)
     return measured;
 }
 
+struct TrialsAndFloor {
+    /// Nanoseconds a draw, one figure for each repetition.
+    Samples trials;
+    Samples floor;
+    int normals;
+};
+
+TrialsAndFloor MeasureTrialsAndFloor(const Deal& deal, int repetitions)
+{
+    TrialsAndFloor measured{.trials = {}, .floor = {}, .normals = NormalsPerTrial(deal)};
+    const double toNanosecondsPerDraw = 1e9 / deal.trials / measured.normals;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        measured.trials.push_back(Trials(deal).processorSeconds * toNanosecondsPerDraw);
+        measured.floor.push_back(Floor(deal, measured.normals).processorSeconds * toNanosecondsPerDraw);
+    }
+    return measured;
+}
+
+void PrintTrialsAgainstFloor(const Deal& deal, double limit, const TrialsAndFloor& measured,
+                             const std::string& more)
+{
+    PrintLine("trials, " + Loans(deal) + ", 1 thread", AtMost(limit, "x the floor"),
+              Ratios(measured.trials, measured.floor),
+              Against(measured.trials, measured.floor,
+                      "ns a draw, " + std::to_string(measured.normals) + " draws" + more));
+}
+
 void CompareTrialsWithFloor(const Deal& deal, double limit, int repetitions)
 {
-    const int normals = NormalsPerTrial(deal);
-    const double toNanosecondsPerDraw = 1e9 / deal.trials / normals;
-    Samples trials, floor;
-    for (int repetition = 0; repetition < repetitions; ++repetition) {
-        trials.push_back(Trials(deal).processorSeconds * toNanosecondsPerDraw);
-        floor.push_back(Floor(deal, normals).processorSeconds * toNanosecondsPerDraw);
-    }
-    PrintLine("trials, " + Loans(deal) + ", 1 thread", AtMost(limit, "x the floor"), Ratios(trials, floor),
-              Against(trials, floor, "ns a draw, " + std::to_string(normals) + " draws"));
+    PrintTrialsAgainstFloor(deal, limit, MeasureTrialsAndFloor(deal, repetitions), "");
+}
+
+/// Also what a default costs beyond the draws, so that pools with more or fewer defaults compare.
+void CompareDefaultHeavyTrialsWithFloor(const Deal& deal, double limit, int repetitions)
+{
+    const TrialsAndFloor measured = MeasureTrialsAndFloor(deal, repetitions);
+    const double defaults = MeanDefaultsOfLastSimulation();
+    const double beyondFloor = (Median(measured.trials) - Median(measured.floor)) * measured.normals;
+    PrintTrialsAgainstFloor(deal, limit, measured,
+                            ", " + Rounded(beyondFloor / defaults) + " ns for each of " +
+                                std::to_string(std::lround(defaults)) + " defaults");
 }
 
 void CorporateTrials(Size size)
@@ -50,6 +86,26 @@ void CorporateTrials(Size size)
 void SmeTrials(Size size)
 {
     CompareTrialsWithFloor({Pool::Sme, size.of(20'000), size.of(8'000)}, 7, size.repetitions(5));
+}
+
+/// A default-heavy trial spends most of its time waiting for memory, which the threads share.
+void StressedSmeTrials(Size size)
+{
+    constexpr double kLimit = 95;
+    const Deal one{Pool::StressedSme, size.of(20'000), size.of(8'000)};
+    CompareDefaultHeavyTrialsWithFloor(one, 5, size.repetitions(5));
+
+    const Deal each{Pool::StressedSme, one.loans, size.of(4'000)};
+    const Deal all{Pool::StressedSme, one.loans, each.trials * kThreads, kThreads};
+    const int normals = NormalsPerTrial(each);
+    Samples share, floor;
+    for (int repetition = 0; repetition < size.repetitions(5); ++repetition) {
+        const double trials = kThreads * Trials(each).seconds / Trials(all).seconds;
+        floor.push_back(kThreads * Floor(each, normals).seconds / Floor(all, normals).seconds);
+        share.push_back(100 * trials / floor.back());
+    }
+    PrintLine("trials, " + Loans(all) + ", 8 threads", AtLeast(kLimit, "% of the floor's scaling"), share,
+              "8 copies of the floor reach " + Rounded(Median(floor)) + " x");
 }
 
 void Threads(Size size)
@@ -137,8 +193,9 @@ void Calls(Size size)
     printGrowth("resident memory", ResidentMegabytes);
 }
 
-constexpr std::array<Row, 7> kRows{{{"corporate", CorporateTrials},
+constexpr std::array<Row, 8> kRows{{{"corporate", CorporateTrials},
                                     {"sme", SmeTrials},
+                                    {"stressed", StressedSmeTrials},
                                     {"threads", Threads},
                                     {"statistics", Statistics},
                                     {"growth", Growth},

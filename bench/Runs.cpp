@@ -3,7 +3,9 @@
 #include "VireoKVR.h"
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace bench {
@@ -11,12 +13,13 @@ namespace {
 
 /// The library creates it last, and only after a run that succeeded.
 constexpr const char* kSummary = "aResult.csv";
+constexpr const char* kOutput = "result.xml";
 
 template <class Export>
 void Call(Export entry, std::string dealName)
 {
     std::string dir;
-    std::string outputName = "result";
+    std::string outputName = std::filesystem::path(kOutput).stem();
     std::array arguments{dir.data(), dealName.data(), outputName.data()};
     std::filesystem::remove(kSummary);
     entry(&arguments[0], &arguments[1], &arguments[2], nullptr);
@@ -28,7 +31,7 @@ template <class Export>
 Cost CostOfCall(Export entry, const Deal& deal)
 {
     const std::string name = Provide(deal);
-    std::filesystem::remove("result.xml");
+    std::filesystem::remove(kOutput);
     return CostOf([&] { Call(entry, name); });
 }
 
@@ -56,6 +59,23 @@ Cost Trials(const Deal& deal)
     return {.seconds = high.seconds - low.seconds,
             .processorSeconds = high.processorSeconds - low.processorSeconds,
             .peakMegabytes = high.peakMegabytes - low.peakMegabytes};
+}
+
+double MeanDefaultsOfLastSimulation()
+{
+    std::ifstream output(kOutput);
+    std::string line;
+    while (std::getline(output, line) && line.find("<OutDistributionDefaultNum>") == std::string::npos) {
+    }
+    double mean = 0.0;
+    int defaults = 0;
+    double share = 0.0;
+    while (std::getline(output, line) &&
+           std::sscanf(line.c_str(), " <Pair i=\"%d\" v=\"%lf\"/>", &defaults, &share) == 2)
+        mean += defaults * share;
+    if (mean == 0.0)
+        throw std::runtime_error(std::string("no distribution of the number of defaults in ") + kOutput);
+    return mean;
 }
 
 double GrowthOverCalls(const Deal& deal, int calls, double (*measure)())

@@ -10,7 +10,7 @@
 namespace bench {
 namespace {
 
-constexpr std::array kWidths{46, 50, 6, 6, 40};
+constexpr std::array kWidths{48, 50, 6, 6, 40};
 
 void PrintCells(const std::array<std::string, kWidths.size()>& cells, char padding = ' ')
 {

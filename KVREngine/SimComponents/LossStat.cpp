@@ -30,7 +30,7 @@ TrialAmounts SumOver(std::span<const AssetInternal* const> defaultedAssets)
     double defaulted = 0.0;
     for (std::size_t at = 0; at < defaultedAssets.size(); ++at) {
         if (at + kAssetsAhead < defaultedAssets.size())
-            defaultedAssets[at + kAssetsAhead]->prefetchForDefault();
+            defaultedAssets[at + kAssetsAhead]->prefetchForLosses();
         const AssetInternal* asset = defaultedAssets[at];
         defaulted += asset->getNotionalAtDefault();
         const LevelVector losses = asset->getLossVector();

@@ -25,12 +25,15 @@ LevelVector LossSeveritiesOf(const LevelVector& recoveryRates)
 }
 
 AssetInternal::AssetInternal(const InternalAssetTerms& terms)
-    : timeDependent_(terms.timeDependent), rating_(terms.rating), simulationTerm_(terms.simulationTerm),
-      firstThreshold_(terms.curves.defaultThresholds[0]), notional_(terms.notional),
+    : timeDependent_(terms.timeDependent), inTranches_(!terms.participations.empty()),
+      rating_(static_cast<std::int16_t>(terms.rating)),
+      simulationTerm_(static_cast<std::int16_t>(terms.simulationTerm)), notional_(terms.notional),
+      shortcut_(terms.curves.defaultThresholds, terms.simulationTerm),
       lossSeverities_(LossSeveritiesOf(terms.recoveryRates)), curves_(terms.curves),
       participations_(terms.participations), kind_(terms.kind), name_(terms.name), id_(terms.id),
       issuer_(terms.issuer)
 {
+    takeCurves();
     // For an asset that is not time-dependent, this record stands for every default.
     recordDefault(rating_ == rating::kDefault ? 0 : simulationTerm_);
     exposure_ = getNotional(0);
@@ -59,6 +62,15 @@ void AssetInternal::trimToTerm()
 {
     for (Curve* curve : {&curves_.defaultThresholds, &curves_.zeroRecoveryThresholds, &curves_.outstanding})
         curve->truncate(static_cast<std::size_t>(simulationTerm_) + kMonthsKeptBeyondTerm);
+    takeCurves();
+}
+
+void AssetInternal::takeCurves()
+{
+    thresholds_ = curves_.defaultThresholds.values().data();
+    lastThresholdMonth_ = static_cast<std::uint16_t>(curves_.defaultThresholds.values().size() - 1);
+    outstanding_ = curves_.outstanding.values().data();
+    lastOutstandingMonth_ = static_cast<std::uint16_t>(curves_.outstanding.values().size() - 1);
 }
 
 void AssetInternal::recordDefault(int period)
@@ -74,6 +86,8 @@ void AssetInternal::recordDefaultInPools(int period)
     if (!timeDependent_)
         return;
     recordDefault(period);
+    if (!inTranches_)
+        return;
     for (const Participation& participation : participations_)
         if (period <= participation.months)
             participation.tranche->addTrialLoss(lossSeverities_, participation.weight);

@@ -5,6 +5,7 @@
 #include "datamodel/Issuer.h"
 #include "math/Curve.h"
 #include "platform/CacheLine.h"
+#include "platform/TrialMemory.h"
 
 namespace vkvr {
 
@@ -43,7 +44,7 @@ struct InternalAssetTerms {
 /// defaulted.
 ///
 /// This class is the structured-finance form, the only one that can default without any recovery.
-class alignas(kCacheLine) AssetInternal : public utils::ObjectCounter<AssetInternal> {
+class alignas(kCacheLine) AssetInternal : public utils::ObjectCounter<AssetInternal>, public InTrialMemory {
 public:
     explicit AssetInternal(const InternalAssetTerms& terms);
     AssetInternal(const AssetInternal& other) = default;
@@ -57,11 +58,12 @@ public:
     const std::string& getId() const { return id_; }
     const Handle<Issuer>& getIssuer() const { return issuer_; }
     int getSimulationTerm() const { return simulationTerm_; }
+    const Curve& getDefaultThresholds() const { return curves_.defaultThresholds; }
     const LevelVector& getLossSeverities() const { return lossSeverities_; }
     std::string getDescription() const { return {}; }
 
     /// The notional outstanding in the month, and in each month that is known.
-    double getNotional(int month) const { return curves_.outstanding[month] * notional_; }
+    double getNotional(int month) const { return *outstandingIn(month) * notional_; }
     DoubleVector getNotionals() const;
 
     /// The asset defaults in a trial when its issuer's latent value is below this.
@@ -76,8 +78,11 @@ public:
     /// The two halves of applyDefaultDraw, for a caller that runs many searches side by side.
     DefaultMonthSearch searchDefaultMonth(double draw) const
     {
-        const bool needsSearch = timeDependent_ && rating_ != rating::kDefault && !(firstThreshold_ > draw);
-        return {curves_.defaultThresholds, needsSearch ? simulationTerm_ : 0, draw};
+        const bool needsSearch =
+            timeDependent_ && rating_ != rating::kDefault && !(shortcut_.firstThreshold() > draw);
+        const BisectionState afterShortcut =
+            shortcut_.firstSteps(static_cast<unsigned>(simulationTerm_), draw);
+        return {thresholds_, lastThresholdMonth_, needsSearch ? afterShortcut : BisectionState{0, 0}, draw};
     }
     virtual void applyDefault(int period, double draw);
 
@@ -85,8 +90,13 @@ public:
     virtual bool needsDefaultDraw() const { return true; }
 
     /// Hints that change no result. In a large portfolio, a default costs little but the waits for memory.
-    void prefetchForDefault() const { Prefetch(this, kBytesReadByDefault); }
-    void prefetchNotional(int month) const { Prefetch(&curves_.outstanding[month]); }
+    void prefetchForSearch() const { PrefetchRange(this, &shortcut_ + 1); }
+    void prefetchForLosses() const
+    {
+        Prefetch(this);
+        PrefetchRange(&lossSeverities_, &lossSeverities_ + 1);
+    }
+    void prefetchNotional(int month) const { Prefetch(outstandingIn(month)); }
 
     /// Records that the asset's sovereign defaulted; `ownPeriod` is kNoDefaultMonth when the asset itself did
     /// not.
@@ -121,19 +131,33 @@ protected:
     void recordSpecialLosses(int period, double notional, const LevelVector& losses);
 
 private:
-    static constexpr std::size_t kBytesReadByDefault = 5 * kCacheLine;
+    /// Points the fields that a default reads at the curves.
+    void takeCurves();
 
-    // What a default touches comes first, in as few cache lines as possible.
+    const double* outstandingIn(int month) const
+    {
+        return outstanding_ + std::min<unsigned>(static_cast<unsigned>(month), lastOutstandingMonth_);
+    }
+
+    // What a default touches comes first: the search reads one cache line and the shortcut, the statistics
+    // that line and the severities.
     bool timeDependent_;
     bool hasSpecialLosses_ = false;
-    int rating_;
-    int simulationTerm_;
+    /// Spares most defaults a look at the participations, further on.
+    bool inTranches_;
+    std::int16_t rating_;
+    std::int16_t simulationTerm_;
+    std::uint16_t lastThresholdMonth_ = 0;
+    std::uint16_t lastOutstandingMonth_ = 0;
     int defaultPeriod_ = 0;
-    double firstThreshold_;
     double notional_;
     double notionalAtDefault_ = 0.0;
     /// The amount to which the loss severities apply.
     double exposure_ = 0.0;
+    /// Those of curves_, for a default to read without a detour.
+    const double* thresholds_ = nullptr;
+    const double* outstanding_ = nullptr;
+    DefaultMonthShortcut shortcut_;
     LevelVector lossSeverities_;
     AssetCurves curves_;
     Participations participations_;

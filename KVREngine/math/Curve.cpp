@@ -1,5 +1,8 @@
 #include "math/Curve.h"
 
+#include "platform/CacheLine.h"
+#include "platform/TrialMemory.h"
+
 #include <stdexcept>
 #include <string_view>
 
@@ -29,6 +32,16 @@ Curve::Curve(std::span<const double> values)
     storage_ = std::move(storage);
 }
 
+Curve Curve::inTrialMemory() const
+{
+    auto* values = static_cast<double*>(AllocateTrialMemory(values_.size_bytes(), kCacheLine));
+    std::ranges::copy(values_, values);
+    Curve copy = *this;
+    copy.values_ = {values, values_.size()};
+    copy.storage_ = std::shared_ptr<const void>(values, FreeTrialMemory);
+    return copy;
+}
+
 Curve CurvePool::share(const Curve& curve)
 {
     const auto next = curves_.lower_bound(curve);
@@ -39,7 +52,7 @@ Curve CurvePool::share(const Curve& curve)
     }
     if (next != curves_.begin() && BeginsWith(curve, *std::prev(next)))
         curves_.erase(std::prev(next));
-    return *curves_.insert(next, curve);
+    return *curves_.insert(next, curve.inTrialMemory());
 }
 
 bool CurvePool::DictionaryOrder::operator()(const Curve& left, const Curve& right) const

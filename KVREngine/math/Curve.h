@@ -19,6 +19,9 @@ public:
     /// The same value in every month.
     static Curve flat(double value) { return Curve(std::span(&value, 1)); }
 
+    /// A copy in trial memory, beginning on a cache line: for the curves that every trial reads.
+    Curve inTrialMemory() const;
+
     const double& operator[](int month) const
     {
         return values_[std::min(static_cast<std::size_t>(month), values_.size() - 1)];
@@ -32,12 +35,12 @@ public:
 
 private:
     std::span<const double> values_;
-    std::shared_ptr<const GrowableArray<double>> storage_;
+    std::shared_ptr<const void> storage_;
 };
 
 /// Keeps equal curves once, and a curve that is the beginning of another as part of that one. Thousands of
 /// loans have the same default probabilities and differ only in their term, and the trial loop is fast only
-/// while their curves fit in the cache.
+/// while their curves fit in the cache. The curves it keeps are in trial memory.
 class CurvePool {
 public:
     /// An equal curve, in shared storage where there is any.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <vector>
 
@@ -11,11 +12,21 @@ namespace vkvr {
 
 inline constexpr std::size_t kCacheLine = 64;
 
-/// Asks for memory that will be read shortly, without waiting for it.
+/// Asks for memory that will be read shortly, without waiting for it. It goes to the second-level cache,
+/// which can wait for more lines at once than the first.
 inline void Prefetch(const void* address, std::size_t bytes = 1)
 {
     for (std::size_t offset = 0; offset < bytes; offset += kCacheLine)
-        __builtin_prefetch(static_cast<const char*>(address) + offset);
+        __builtin_prefetch(static_cast<const char*>(address) + offset, 0, 2);
+}
+
+/// Likewise for every line that holds a byte of [begin, end).
+inline void PrefetchRange(const void* begin, const void* end)
+{
+    const auto first = reinterpret_cast<std::uintptr_t>(begin) / kCacheLine;
+    const auto last = (reinterpret_cast<std::uintptr_t>(end) - 1) / kCacheLine;
+    for (std::uintptr_t line = first; line <= last; ++line)
+        __builtin_prefetch(reinterpret_cast<const void*>(line * kCacheLine), 0, 2);
 }
 
 template <class T>

@@ -120,7 +120,7 @@ void SinglePeriodDefaultMetric::recordOwnDefaults(Latent latent)
         const auto batch = FirstBatchOf(waiting);
         waiting = waiting.subspan(batch.size());
         for (const std::uint32_t upcoming : FirstBatchOf(waiting))
-            assets_[upcoming]->prefetchForDefault();
+            assets_[upcoming]->prefetchForSearch();
         recordBatch(batch, latent);
     }
 }

@@ -1,0 +1,148 @@
+#include "Deals.h"
+#include "datamodel/PortfolioInternal.h"
+#include "support/ExportTest.h"
+#include "support/ModelTest.h"
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <set>
+
+namespace vkvr::test {
+namespace {
+
+/// The bisection as the model defines it, one step at a time: the first month up to the last whose threshold
+/// lies above the draw, on a curve of any shape.
+int PlainBisection(const Curve& thresholds, int lastMonth, double draw)
+{
+    if (thresholds[0] > draw)
+        return 0;
+    int low = 0;
+    int high = lastMonth;
+    while (high - low > 1) {
+        const int middle = std::min((low + high) / 2, lastMonth);
+        (thresholds[middle] > draw ? high : low) = middle;
+    }
+    return high;
+}
+
+int SearchWithShortcut(const Curve& thresholds, const DefaultMonthShortcut& shortcut, int lastMonth,
+                       double draw)
+{
+    if (shortcut.firstThreshold() > draw)
+        return 0;
+    const BisectionState afterShortcut = shortcut.firstSteps(static_cast<unsigned>(lastMonth), draw);
+    return DefaultMonthSearch(thresholds, afterShortcut, draw).finish();
+}
+
+/// Each threshold, the numbers on either side of it, and the ends.
+std::vector<double> DrawsThatMatter(const Curve& thresholds)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    std::vector<double> draws{-kInfinity, kInfinity};
+    for (const double threshold : thresholds.values())
+        for (const double draw :
+             {std::nextafter(threshold, -kInfinity), threshold, std::nextafter(threshold, kInfinity)})
+            draws.push_back(draw);
+    return draws;
+}
+
+/// One failure at most for each curve, with the first draw whose months differ.
+void ExpectSameMonths(const Curve& thresholds, int lastMonth)
+{
+    const DefaultMonthShortcut shortcut(thresholds, lastMonth);
+    for (const double draw : DrawsThatMatter(thresholds)) {
+        const int plain = PlainBisection(thresholds, lastMonth, draw);
+        if (SearchWithShortcut(thresholds, shortcut, lastMonth, draw) != plain) {
+            ADD_FAILURE() << "draw " << draw << ", last month " << lastMonth << ", "
+                          << thresholds.values().size() << " months: not month " << plain;
+            return;
+        }
+    }
+}
+
+class DefaultMonthSearchTest : public ModelTest {
+protected:
+    /// Every curve of the deal, once for each term with which an asset searches it.
+    std::size_t expectSameMonthsForEveryAssetOf(const std::string& deal)
+    {
+        const Handle<Portfolio> portfolio = buildPortfolio(deal);
+        if (portfolio.null()) {
+            ADD_FAILURE() << "the deal builds no portfolio";
+            return 0;
+        }
+        std::set<std::pair<const double*, int>> compared;
+        const Handle<PortfolioInternal> simulated = portfolio->createPortfolioInternal();
+        for (const auto& asset : simulated->assets()) {
+            const Curve& thresholds = asset->getDefaultThresholds();
+            if (compared.emplace(thresholds.values().data(), asset->getSimulationTerm()).second)
+                ExpectSameMonths(thresholds, asset->getSimulationTerm());
+        }
+        return compared.size();
+    }
+
+    static std::string benchmarkDeal(bench::Pool pool, int loans)
+    {
+        return ReadText(bench::Provide({.pool = pool, .loans = loans}) + ".xml");
+    }
+};
+
+TEST_F(DefaultMonthSearchTest, FindsTheMonthOfThePlainBisectionOnEveryCurveOfTheExamples)
+{
+    for (const char* name : {"corporate", "mixed", "project_finance", "sme", "structured_finance"})
+        EXPECT_GT(expectSameMonthsForEveryAssetOf(Example(name)), 0U) << name;
+    // The homes' valuations change the recoveries, not the curves.
+    std::string residential = Example("residential");
+    for (std::size_t at = 0; (at = residential.find("v=\"RES\"", at)) != std::string::npos;)
+        residential.replace(at, 7, "v=\"CSH\"");
+    EXPECT_GT(expectSameMonthsForEveryAssetOf(residential), 0U);
+}
+
+TEST_F(DefaultMonthSearchTest, FindsTheMonthOfThePlainBisectionOnEveryCurveOfTheBenchmark)
+{
+    EXPECT_GT(expectSameMonthsForEveryAssetOf(benchmarkDeal(bench::Pool::Corporate, 300)), 10U);
+    EXPECT_GT(expectSameMonthsForEveryAssetOf(benchmarkDeal(bench::Pool::StressedSme, 20'000)), 1'000U);
+}
+
+/// The smaller SME deals of the benchmark are its first loans.
+TEST_F(DefaultMonthSearchTest, FindsTheMonthOfThePlainBisectionOnEveryCurveOfTheLargestBenchmarkDeal)
+{
+    EXPECT_GT(expectSameMonthsForEveryAssetOf(benchmarkDeal(bench::Pool::Sme, 100'000)), 1'000U);
+}
+
+/// Rising in steps, flat for stretches, capped from some month on, sometimes falling back, and shorter or
+/// longer than the search.
+Curve RandomCurve(std::mt19937& engine, int lastMonth)
+{
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const auto months = std::uniform_int_distribution<int>(1, lastMonth + 6)(engine);
+    const bool mayFall = unit(engine) < 0.2;
+    std::vector<double> values{-5.0 + unit(engine)};
+    bool capped = false;
+    while (std::ssize(values) < months) {
+        const double shape = unit(engine);
+        capped = capped || shape < 0.02;
+        double next = values.back();
+        if (!capped && shape > 0.3)
+            next += mayFall && shape > 0.9 ? -unit(engine) : 0.1 * unit(engine);
+        values.push_back(next);
+    }
+    return Curve(values);
+}
+
+TEST_F(DefaultMonthSearchTest, FindsTheMonthOfThePlainBisectionOnRandomCurvesOfAnyShape)
+{
+    std::mt19937 engine;
+    std::uniform_int_distribution<int> lastMonths(0, kMaxTermMonths);
+    for (int curve = 0; curve < 3'000; ++curve) {
+        const int lastMonth = lastMonths(engine);
+        ExpectSameMonths(RandomCurve(engine, lastMonth), lastMonth);
+    }
+    // Terms too short for the shortcut's steps.
+    for (int lastMonth = 0; lastMonth < 9; ++lastMonth)
+        ExpectSameMonths(Curve(std::vector<double>{-3.0, -2.0, -2.0, -1.0, -1.0, -1.0, 0.5, 0.5, 2.0}),
+                         lastMonth);
+}
+
+} // namespace
+} // namespace vkvr::test
