@@ -58,6 +58,8 @@ public:
     const std::string& getId() const { return id_; }
     const Handle<Issuer>& getIssuer() const { return issuer_; }
     int getSimulationTerm() const { return simulationTerm_; }
+    /// False for an asset whose default month is always the same.
+    bool isTimeDependent() const { return timeDependent_; }
     const Curve& getDefaultThresholds() const { return curves_.defaultThresholds; }
     const LevelVector& getLossSeverities() const { return lossSeverities_; }
     std::string getDescription() const { return {}; }
@@ -115,8 +117,6 @@ public:
 
 protected:
     virtual AssetInternal* copy() const { return new AssetInternal(*this); }
-
-    bool isTimeDependent() const { return timeDependent_; }
 
     static LevelVector Times(LevelVector values, double factor)
     {

@@ -2,11 +2,29 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <mutex>
+
+// The sanitizers see into memory that the C library hands out, not into blocks mapped here.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VKVR_TRIAL_MEMORY_FROM_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define VKVR_TRIAL_MEMORY_FROM_HEAP 1
+#endif
+#endif
 
 namespace vkvr {
 namespace {
+
+std::size_t RoundedUp(std::size_t bytes, std::size_t multiple)
+{
+    return (bytes + multiple - 1) / multiple * multiple;
+}
+
+#ifndef VKVR_TRIAL_MEMORY_FROM_HEAP
 
 constexpr std::size_t kBlockBytes = std::size_t{2} << 20;
 
@@ -15,11 +33,6 @@ struct alignas(64) BlockHeader {
     std::size_t bytes;
     std::size_t liveObjects;
 };
-
-std::size_t RoundedUp(std::size_t bytes, std::size_t multiple)
-{
-    return (bytes + multiple - 1) / multiple * multiple;
-}
 
 /// Maps twice the size and gives back what lies beyond the aligned part.
 BlockHeader* MapBlock(std::size_t bytes)
@@ -52,8 +65,10 @@ BlockHeader* BlockOf(void* memory)
 
 class Blocks {
 public:
+    /// An empty object still takes a byte, so that a full block never hands out its end.
     void* allocate(std::size_t bytes, std::size_t alignment)
     {
+        bytes = std::max<std::size_t>(bytes, 1);
         const std::lock_guard lock(mutex_);
         const std::size_t headerBytes = RoundedUp(sizeof(BlockHeader), alignment);
         if (headerBytes + bytes > kBlockBytes)
@@ -105,7 +120,26 @@ Blocks& TheBlocks()
     return *blocks;
 }
 
+#endif
+
 } // namespace
+
+#ifdef VKVR_TRIAL_MEMORY_FROM_HEAP
+
+void* AllocateTrialMemory(std::size_t bytes, std::size_t alignment)
+{
+    void* memory = std::aligned_alloc(alignment, RoundedUp(std::max<std::size_t>(bytes, 1), alignment));
+    if (memory == nullptr)
+        throw std::bad_alloc();
+    return memory;
+}
+
+void FreeTrialMemory(void* memory) noexcept
+{
+    std::free(memory); // NOLINT(cppcoreguidelines-no-malloc): pairs with aligned_alloc
+}
+
+#else
 
 void* AllocateTrialMemory(std::size_t bytes, std::size_t alignment)
 {
@@ -117,5 +151,7 @@ void FreeTrialMemory(void* memory) noexcept
     if (memory != nullptr)
         TheBlocks().free(memory);
 }
+
+#endif
 
 } // namespace vkvr

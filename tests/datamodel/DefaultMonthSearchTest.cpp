@@ -77,8 +77,30 @@ protected:
             const Curve& thresholds = asset->getDefaultThresholds();
             if (compared.emplace(thresholds.values().data(), asset->getSimulationTerm()).second)
                 ExpectSameMonths(thresholds, asset->getSimulationTerm());
+            if (asset->isTimeDependent())
+                expectTheAssetSearchesAlike(*asset);
         }
         return compared.size();
+    }
+
+    /// Through the asset's own shortcut and term, as a trial searches: at each threshold up to the term and
+    /// just below it.
+    static void expectTheAssetSearchesAlike(const AssetInternal& asset)
+    {
+        const Curve& thresholds = asset.getDefaultThresholds();
+        const int lastMonth = asset.getSimulationTerm();
+        const auto months = std::min<std::size_t>(thresholds.values().size(), lastMonth + 1);
+        for (std::size_t month = 0; month < months; ++month) {
+            const double threshold = thresholds[static_cast<int>(month)];
+            for (const double draw : {threshold, std::nextafter(threshold, -HUGE_VAL)}) {
+                const int plain = PlainBisection(thresholds, lastMonth, draw);
+                if (asset.searchDefaultMonth(draw).finish() != plain) {
+                    ADD_FAILURE() << "an asset with last month " << lastMonth << " at draw " << draw
+                                  << ": not month " << plain;
+                    return;
+                }
+            }
+        }
     }
 
     static std::string benchmarkDeal(bench::Pool pool, int loans)
