@@ -4,7 +4,8 @@
 //     WARR WARR ...        the recovery rates
 //     ...                  the content of "InterpPara" in the simulated corporate example
 //
-// An empty grid leaves the choice to "InterpPara". One input in sixteen, by its length, simulates first.
+// An empty grid leaves the choice to "InterpPara". One input in 64, by its length, simulates first: a simulation
+// takes twenty times as long as the interpolation.
 
 #include "Home.h"
 #include "Outcome.h"
@@ -80,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view text(reinterpret_cast<const char*>(data), size);
     Home::Get();
     const Call call{.what = Export::Interpolation,
-                    .runFirst = size % 16 == 0,
+                    .runFirst = size % 64 == 0,
                     .warfs = ReadGrid(NextLine(text)),
                     .warrs = ReadGrid(NextLine(text))};
     Tally("interpolation", Run(call, WithGrids(text)));
