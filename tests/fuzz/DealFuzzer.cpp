@@ -32,7 +32,8 @@ const XmlMutator& Mutator()
 {
     static const XmlMutator mutator([] {
         std::vector<std::string> samples;
-        for (const char* name : {"corporate", "mixed", "project_finance", "residential", "sme", "structured_finance"})
+        for (const char* name :
+             {"corporate", "mixed", "project_finance", "residential", "sme", "structured_finance"})
             samples.push_back(SmallDeal(ReadSource(std::string("examples/") + name + ".xml")));
         return samples;
     }());

@@ -108,8 +108,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static std::vector<std::string> words;
     static std::vector<char*> pointers;
-    const std::string_view pathFlags[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict=",
-                                          "-merge_control_file=", "-features_dir="};
+    const std::string_view pathFlags[] = {
+        "-artifact_prefix=", "-exact_artifact_path=", "-dict=", "-merge_control_file=", "-features_dir="};
     const auto absolute = [](std::string_view path) { return std::filesystem::absolute(path).string(); };
     words.assign(*argv, *argv + *argc);
     for (std::size_t at = 1; at < words.size(); ++at) {

@@ -12,6 +12,7 @@ int main(int argc, char* argv[])
         return 1;
     const fs::path results = fs::absolute(argv[1]).parent_path();
     std::error_code error;
-    fs::copy(results.parent_path() / "Staged", results, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    fs::copy(results.parent_path() / "Staged", results,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
     return error ? 1 : 0;
 }

@@ -4,8 +4,8 @@
 //     WARR WARR ...        the recovery rates
 //     ...                  the content of "InterpPara" in the simulated corporate example
 //
-// An empty grid leaves the choice to "InterpPara". One input in 64, by its length, simulates first: a simulation
-// takes twenty times as long as the interpolation.
+// An empty grid leaves the choice to "InterpPara". One input in 64, by its length, simulates first: a
+// simulation takes twenty times as long as the interpolation.
 
 #include "Home.h"
 #include "Outcome.h"

@@ -28,8 +28,8 @@ bool CancelLater(int /*percent*/)
 
 [[noreturn]] void Fault(std::string_view rule, std::string_view detail = {})
 {
-    std::fprintf(stderr, "\n==== broken rule: %.*s\n%.*s\n", int(rule.size()), rule.data(), int(detail.size()),
-                 detail.data());
+    std::fprintf(stderr, "\n==== broken rule: %.*s\n%.*s\n", int(rule.size()), rule.data(),
+                 int(detail.size()), detail.data());
     std::abort();
 }
 
@@ -59,7 +59,8 @@ bool IsRecordLabel(int field)
 
 void CheckAttributes(std::string_view output, std::string_view deal)
 {
-    for (auto equals = output.find("=\""); equals != std::string_view::npos; equals = output.find("=\"", equals + 2)) {
+    for (auto equals = output.find("=\""); equals != std::string_view::npos;
+         equals = output.find("=\"", equals + 2)) {
         auto nameStart = equals;
         while (nameStart > 0 && (std::isalnum(static_cast<unsigned char>(output[nameStart - 1])) != 0 ||
                                  output[nameStart - 1] == '_'))
@@ -166,7 +167,8 @@ void Tally(std::string_view harness, const Outcome& outcome)
     if (folder == nullptr || inputs % 50 != 0)
         return;
     const auto path = std::filesystem::path(folder) / (std::string(harness) + "-" + std::to_string(getpid()));
-    WriteFile(path, std::to_string(inputs) + " " + std::to_string(parsed) + " " + std::to_string(succeeded) + "\n");
+    WriteFile(path,
+              std::to_string(inputs) + " " + std::to_string(parsed) + " " + std::to_string(succeeded) + "\n");
 }
 
 } // namespace vkvr::fuzz

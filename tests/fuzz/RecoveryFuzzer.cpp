@@ -5,9 +5,9 @@
 //     #file NAME
 //     ...
 //
-// "Dwellcore_Config.xml" and a NAME ending in "_Model.xml" replace the engine's configuration; any other NAME is
-// a result file, which the engine (one that returns at once) puts in the run's folder. A NAME holds letters,
-// digits, "_" and "." only.
+// "Dwellcore_Config.xml" and a NAME ending in "_Model.xml" replace the engine's configuration; any other NAME
+// is a result file, which the engine (one that returns at once) puts in the run's folder. A NAME holds
+// letters, digits, "_" and "." only.
 
 #include "Home.h"
 #include "Outcome.h"
@@ -29,8 +29,9 @@ const fs::path kStaged = "../Dwellcore/Staged";
 
 bool IsFileName(std::string_view name)
 {
-    return !name.empty() && name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-                                                   "0123456789_.") == std::string_view::npos &&
+    return !name.empty() &&
+           name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                  "0123456789_.") == std::string_view::npos &&
            name != "." && name != "..";
 }
 
@@ -57,8 +58,8 @@ void WriteFiles(std::string_view text, std::set<std::string>& replaced)
         const auto next = text.find(kMarker, nameEnd);
         const std::string name(text.substr(nameStart, nameEnd - nameStart));
         const std::string_view content =
-            text.substr(std::min(nameEnd + 1, text.size()), next == std::string_view::npos ? text.npos
-                                                                                            : next - nameEnd - 1);
+            text.substr(std::min(nameEnd + 1, text.size()),
+                        next == std::string_view::npos ? text.npos : next - nameEnd - 1);
         if (IsFileName(name) && IsConfiguration(name)) {
             Home::Original((kConfiguration / name).string());
             replaced.insert(name);

@@ -38,13 +38,14 @@ public:
                       ->createLSParser(xercesc::DOMImplementationLS::MODE_SYNCHRONOUS, nullptr);
         xercesc::DOMConfiguration& settings = *parser_->getDomConfig();
         settings.setParameter(XMLUni::fgDOMErrorHandler, static_cast<xercesc::DOMErrorHandler*>(&handler_));
-        for (const XMLCh* feature : {XMLUni::fgDOMValidate, XMLUni::fgDOMNamespaces, XMLUni::fgXercesSchema,
-                                     XMLUni::fgXercesSchemaFullChecking, XMLUni::fgXercesUseCachedGrammarInParse,
-                                     XMLUni::fgXercesDisableDefaultEntityResolution})
+        for (const XMLCh* feature :
+             {XMLUni::fgDOMValidate, XMLUni::fgDOMNamespaces, XMLUni::fgXercesSchema,
+              XMLUni::fgXercesSchemaFullChecking, XMLUni::fgXercesUseCachedGrammarInParse,
+              XMLUni::fgXercesDisableDefaultEntityResolution})
             settings.setParameter(feature, true);
-        for (const XMLCh* feature : {XMLUni::fgDOMDatatypeNormalization, XMLUni::fgDOMValidateIfSchema,
-                                     XMLUni::fgXercesLoadSchema, XMLUni::fgXercesLoadExternalDTD,
-                                     XMLUni::fgDOMElementContentWhitespace})
+        for (const XMLCh* feature :
+             {XMLUni::fgDOMDatatypeNormalization, XMLUni::fgDOMValidateIfSchema, XMLUni::fgXercesLoadSchema,
+              XMLUni::fgXercesLoadExternalDTD, XMLUni::fgDOMElementContentWhitespace})
             settings.setParameter(feature, false);
         const std::string schema = std::string(VKVR_SOURCE_DIR) + "/StaticData/KVRInOutData.xsd";
         parser_->loadGrammar(schema.c_str(), xercesc::Grammar::SchemaGrammarType, true);

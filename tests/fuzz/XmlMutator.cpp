@@ -9,25 +9,74 @@ namespace {
 
 using Random = std::minstd_rand;
 
-constexpr std::string_view kNumbers[] = {
-    "0",     "-0",      "1",         "-1",          "2",      "7",         "12",    "18",    "30",
-    "31",    "90",      "100",       "200",         "360",    "361",       "9999",  "65536", "2147483647",
-    "-2147483648",      "2147483648", "4294967296", "0.0001", "0.01",      "0.25",  "0.5",   "0.75",
-    "0.999999999999",   "1.000000001", "1.5",       "-0.5",   "-1e-9",     "1e-17", "1e-308", "5e-324",
-    "1e-999", "2e9",    "1e15",      "1e19",        "1e38",   "1e155",     "1e308", "-1e308", "1.7e308",
-    "1e999", "NaN",     "INF",       "-INF",        "0x10",   "1,5",       "1e",    " 1",    "1 "};
+constexpr std::string_view kNumbers[] = {"0",           "-0",         "1",
+                                         "-1",          "2",          "7",
+                                         "12",          "18",         "30",
+                                         "31",          "90",         "100",
+                                         "200",         "360",        "361",
+                                         "9999",        "65536",      "2147483647",
+                                         "-2147483648", "2147483648", "4294967296",
+                                         "0.0001",      "0.01",       "0.25",
+                                         "0.5",         "0.75",       "0.999999999999",
+                                         "1.000000001", "1.5",        "-0.5",
+                                         "-1e-9",       "1e-17",      "1e-308",
+                                         "5e-324",      "1e-999",     "2e9",
+                                         "1e15",        "1e19",       "1e38",
+                                         "1e155",       "1e308",      "-1e308",
+                                         "1.7e308",     "1e999",      "NaN",
+                                         "INF",         "-INF",       "0x10",
+                                         "1,5",         "1e",         " 1",
+                                         "1 "};
 constexpr std::string_view kDates[] = {
-    "2025-01-01", "2025-01-31", "2025-02-01", "2024-12-31", "2024-02-29", "2025-02-29",
-    "2026-01-01", "2010-12-31", "2054-12-31", "2055-01-01", "2125-01-01", "1400-01-01",
-    "1399-12-31", "9999-12-31", "10000-01-01", "0000-00-00", "2025-13-01", "2025-1-1",
-    "20250101",   "2025-01-01T00:00:00",       "not-a-date-time",          "+infinity"};
+    "2025-01-01", "2025-01-31",          "2025-02-01",      "2024-12-31", "2024-02-29", "2025-02-29",
+    "2026-01-01", "2010-12-31",          "2054-12-31",      "2055-01-01", "2125-01-01", "1400-01-01",
+    "1399-12-31", "9999-12-31",          "10000-01-01",     "0000-00-00", "2025-13-01", "2025-1-1",
+    "20250101",   "2025-01-01T00:00:00", "not-a-date-time", "+infinity"};
 /// Words that the library knows and no example uses, and texts that no reader expects.
-constexpr std::string_view kWords[] = {
-    "aaa",  "aa+",  "a",    "bbb-", "bb",   "b-",  "ccc+", "ccc", "ccc-", "cc",  "c",
-    "d",    "nr",   "wd",   "AAA",  "aa1",  "baa3", "caa3", "ca",  "rwn",  "rwp", "outn",
-    "outp", "blank", "yes", "no",   "one notch outn", "el", "lgd", "47",   "47.11", "41.2",
-    "",     " ",    "-",    ".",    "..",   "a/b", "%s%n%s", "a#b", "a,b",  "&lt;&amp;&gt;", "\xc3\xa9\xc4\xb0",
-    "\xf0\x9f\x92\xb6"};
+constexpr std::string_view kWords[] = {"aaa",
+                                       "aa+",
+                                       "a",
+                                       "bbb-",
+                                       "bb",
+                                       "b-",
+                                       "ccc+",
+                                       "ccc",
+                                       "ccc-",
+                                       "cc",
+                                       "c",
+                                       "d",
+                                       "nr",
+                                       "wd",
+                                       "AAA",
+                                       "aa1",
+                                       "baa3",
+                                       "caa3",
+                                       "ca",
+                                       "rwn",
+                                       "rwp",
+                                       "outn",
+                                       "outp",
+                                       "blank",
+                                       "yes",
+                                       "no",
+                                       "one notch outn",
+                                       "el",
+                                       "lgd",
+                                       "47",
+                                       "47.11",
+                                       "41.2",
+                                       "",
+                                       " ",
+                                       "-",
+                                       ".",
+                                       "..",
+                                       "a/b",
+                                       "%s%n%s",
+                                       "a#b",
+                                       "a,b",
+                                       "&lt;&amp;&gt;",
+                                       "\xc3\xa9\xc4\xb0",
+                                       "\xf0\x9f\x92\xb6"};
 /// The keys of an asset and of its issuer that must differ from those of the asset copied.
 constexpr std::string_view kIds[] = {"AID", "aID", "ID", "IID"};
 
@@ -94,13 +143,15 @@ XmlMutator::XmlMutator(const std::vector<std::string>& samples)
             std::strtod(text.c_str(), &end);
             const bool number = !text.empty() && *end == '\0';
             numeric_.try_emplace(value.key, number).first->second &= number;
-            whole_.try_emplace(value.key, number).first->second &= number && text.find_first_of(".eE") == text.npos;
+            whole_.try_emplace(value.key, number).first->second &=
+                number && text.find_first_of(".eE") == text.npos;
             seenValues_[value.key].push_back(text);
         }
     }
 }
 
-std::size_t XmlMutator::CountSiblings(const std::vector<Element>& elements, std::size_t parent, std::string_view tag)
+std::size_t XmlMutator::CountSiblings(const std::vector<Element>& elements, std::size_t parent,
+                                      std::string_view tag)
 {
     return std::size_t(std::ranges::count_if(
         elements, [&](const Element& element) { return element.parent == parent && element.tag == tag; }));
@@ -128,17 +179,21 @@ bool XmlMutator::Parse(std::string_view text, std::vector<Element>& elements, st
             elements[open.back()].end = tagEnd + 1;
             open.pop_back();
         } else {
-            elements.push_back({.start = at, .end = tagEnd + 1, .tag = tag,
+            elements.push_back({.start = at,
+                                .end = tagEnd + 1,
+                                .tag = tag,
                                 .parentTag = open.empty() ? "" : elements[open.back()].tag,
                                 .parent = open.empty() ? std::string::npos : open.back()});
-            for (auto equals = text.find("=\"", nameEnd); equals < tagEnd; equals = text.find("=\"", equals + 2)) {
+            for (auto equals = text.find("=\"", nameEnd); equals < tagEnd;
+                 equals = text.find("=\"", equals + 2)) {
                 auto keyStart = equals;
                 while (keyStart > nameEnd && IsNameCharacter(text[keyStart - 1]))
                     --keyStart;
                 const auto valueEnd = text.find('"', equals + 2);
                 if (valueEnd > tagEnd)
                     return false;
-                values.push_back({.start = equals + 2, .end = valueEnd,
+                values.push_back({.start = equals + 2,
+                                  .end = valueEnd,
                                   .key = tag + "@" + std::string(text.substr(keyStart, equals - keyStart))});
             }
             if (text[tagEnd - 1] != '/')
@@ -163,7 +218,8 @@ std::string XmlMutator::pickValue(const std::string& key, Random& random) const
     if (number && random() % 3 == 0)
         return std::to_string(std::uniform_real_distribution<double>(-2, 2)(random));
     if (number || key.find("Date") != std::string::npos)
-        return std::string(key.find("Date") != std::string::npos ? Pick(kDates, random) : Pick(kNumbers, random));
+        return std::string(key.find("Date") != std::string::npos ? Pick(kDates, random)
+                                                                 : Pick(kNumbers, random));
     return std::string(Pick(kWords, random));
 }
 

@@ -9,9 +9,9 @@
 namespace vkvr::fuzz {
 
 /// Changes a deal the way a person editing it might: a value, every value of one key, an element removed,
-/// repeated, replaced or added from the examples, or the portfolio crowded with copies of its assets under new
-/// ids. Most results still pass the schema, which byte-wise changes rarely do. Works on the text, so what it
-/// does not touch stays byte for byte.
+/// repeated, replaced or added from the examples, or the portfolio crowded with copies of its assets under
+/// new ids. Most results still pass the schema, which byte-wise changes rarely do. Works on the text, so what
+/// it does not touch stays byte for byte.
 class XmlMutator {
 public:
     /// `samples` give the elements and the values that it copies.
@@ -36,7 +36,8 @@ private:
     };
 
     static bool Parse(std::string_view text, std::vector<Element>& elements, std::vector<Value>& values);
-    static std::size_t CountSiblings(const std::vector<Element>& elements, std::size_t parent, std::string_view tag);
+    static std::size_t CountSiblings(const std::vector<Element>& elements, std::size_t parent,
+                                     std::string_view tag);
     std::string pickValue(const std::string& key, std::minstd_rand& random) const;
     bool changeValue(std::string& text, std::minstd_rand& random, bool everyOne) const;
     bool changeElement(std::string& text, std::minstd_rand& random) const;
@@ -47,7 +48,8 @@ private:
     std::map<std::string, std::vector<std::string>, std::less<>> donors_;
     std::map<std::string, std::vector<std::string>, std::less<>> childrenByParent_;
     std::map<std::string, std::vector<std::string>, std::less<>> seenValues_;
-    /// Keys whose every value in the samples is a number, or a whole number: the schema most likely wants one.
+    /// Keys whose every value in the samples is a number, or a whole number: the schema most likely wants
+    /// one.
     std::map<std::string, bool, std::less<>> numeric_;
     std::map<std::string, bool, std::less<>> whole_;
 };
