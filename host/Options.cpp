@@ -4,6 +4,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
 namespace vireo {
 namespace {
 
@@ -37,9 +41,20 @@ std::string CheckOutput(const std::string& name)
     return fs::is_directory(folder) ? "" : "there is no folder " + folder.string();
 }
 
+std::string ExitStatusList()
+{
+    constexpr int kStatusWidth = 5;
+    std::ostringstream text;
+    text << "Exit status:\n";
+    for (const auto& [status, meaning] : kExitStatuses)
+        text << "  " << std::left << std::setw(kStatusWidth) << status << meaning << '\n';
+    return text.str();
+}
+
 CLI::App& AddCommand(CLI::App& app, Options& options, Command command, const char* name, const char* purpose)
 {
     CLI::App& sub = *app.add_subcommand(name, purpose);
+    sub.footer(ExitStatusList());
     sub.callback([&options, command] { options.command = command; });
     sub.add_option("deal", options.deal, "The deal")
         ->type_name("DEAL.xml")
@@ -72,6 +87,52 @@ void AddInterpolateCommand(CLI::App& app, Options& options)
     sub.add_option("--warr", options.warrs, "Weighted-average recovery rates, 0 to 1")->delimiter(',');
 }
 
+struct HelpRequest {
+    bool wanted = false;
+    /// A subcommand, or empty for the program.
+    std::string topic;
+};
+
+/// "vireo help" and "vireo help simulate" are "vireo --help" and "vireo simulate --help".
+void AddHelpCommand(CLI::App& app, HelpRequest& request)
+{
+    CLI::App& sub = *app.add_subcommand("help", "Show this help, or that of one subcommand");
+    sub.callback([&request] { request.wanted = true; });
+    sub.add_option("subcommand", request.topic, "The subcommand");
+}
+
+int UnknownSubcommand(const std::string& word)
+{
+    std::cerr << "vireo: '" << word << "' is not a subcommand; see vireo --help\n";
+    return kUsageError;
+}
+
+int PrintHelp(const CLI::App& app, const std::string& topic)
+{
+    // Asked of the program, the help would be that of the subcommand "help".
+    const auto formatter = app.get_formatter();
+    if (topic.empty()) {
+        std::cout << formatter->make_help(&app, app.get_name(), CLI::AppFormatMode::Normal);
+        return kSuccess;
+    }
+    for (const CLI::App* sub : app.get_subcommands({}))
+        if (sub->get_name() == topic) {
+            std::cout << formatter->make_help(sub, app.get_name() + " " + topic, CLI::AppFormatMode::Normal);
+            return kSuccess;
+        }
+    return UnknownSubcommand(topic);
+}
+
+/// Help and the version count as stops too, with status 0.
+int Stopped(const CLI::App& app, const CLI::ParseError& stop)
+{
+    const std::vector<std::string> unparsed = app.remaining();
+    if (stop.get_exit_code() != 0 && app.get_subcommands().empty() && !unparsed.empty() &&
+        !unparsed.front().starts_with('-'))
+        return UnknownSubcommand(unparsed.front());
+    return app.exit(stop) == 0 ? kSuccess : kUsageError;
+}
+
 Options WithAbsolutePaths(Options options)
 {
     options.deal = fs::absolute(options.deal);
@@ -86,16 +147,22 @@ Options WithAbsolutePaths(Options options)
 std::variant<Options, int> ParseCommandLine(int argc, char** argv)
 {
     Options options;
+    HelpRequest help;
     CLI::App app("Simulates the defaults of a credit portfolio.", "vireo");
     app.require_subcommand(1);
+    app.set_version_flag("--version", "vireo " VIREO_VERSION "\nmodel " VIREO_MODEL_VERSION);
+    app.footer(ExitStatusList());
     AddRunCommand(app, options, Command::Simulate, "simulate", "Simulate a deal and print its risk measures");
     AddRunCommand(app, options, Command::Stats, "stats", "Write a deal's portfolio statistics only");
     AddInterpolateCommand(app, options);
+    AddHelpCommand(app, help);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& stop) {
-        return app.exit(stop) == 0 ? kSuccess : kUsageError;
+        return Stopped(app, stop);
     }
+    if (help.wanted)
+        return PrintHelp(app, help.topic);
     return WithAbsolutePaths(std::move(options));
 }
 

@@ -1,10 +1,11 @@
 #include "Progress.h"
 
+#include "Interrupt.h"
+
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -14,7 +15,6 @@ namespace {
 constexpr int kBarWidth = 40;
 constexpr int kAllDone = 100;
 
-std::atomic<bool> interrupted = false;
 std::atomic<bool> cancelled = false;
 std::atomic<bool> barDrawn = false;
 
@@ -27,19 +27,11 @@ void DrawBar(int percent)
 
 } // namespace
 
-void CatchInterrupt()
-{
-    struct sigaction action {};
-    action.sa_handler = [](int /*signal*/) { interrupted = true; };
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
-    sigaction(SIGINT, &action, nullptr);
-}
-
 bool Report(int percent)
 {
     if (isatty(STDERR_FILENO) != 0)
         DrawBar(percent);
-    if (interrupted)
+    if (interrupt::Requested())
         cancelled = true;
     return !cancelled;
 }
@@ -48,11 +40,6 @@ void EraseBar()
 {
     if (barDrawn.exchange(false))
         std::fputs("\r\033[K", stderr);
-}
-
-bool WasInterrupted()
-{
-    return interrupted;
 }
 
 bool WasCancelled()

@@ -1,5 +1,7 @@
 #include "RunFolder.h"
 
+#include "Interrupt.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -50,17 +52,22 @@ void Write(const fs::path& path, std::ios::openmode mode, const std::string& tex
 
 RunFolder::TemporaryFolder::TemporaryFolder()
 {
+    // No Ctrl-C may fall between making the folder and naming it for removal.
+    const interrupt::Shield whole;
     std::string pattern = fs::absolute(fs::temp_directory_path() / "vireo-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
         throw std::system_error(errno, std::generic_category(), "cannot create " + pattern);
     path = pattern;
+    interrupt::SetTemporaryFolder(path);
 }
 
 RunFolder::TemporaryFolder::~TemporaryFolder()
 {
+    const interrupt::Shield whole;
     std::error_code ignored;
     fs::current_path(previousDirectory, ignored);
     fs::remove_all(path, ignored);
+    interrupt::SetTemporaryFolder({});
 }
 
 RunFolder::RunFolder(const fs::path& home, const fs::path& deal)

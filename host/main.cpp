@@ -1,7 +1,9 @@
 #include "ExitStatus.h"
+#include "Interrupt.h"
+#include "LogMessages.h"
 #include "Options.h"
 #include "Progress.h"
-#include "Report.h"
+#include "RiskMeasures.h"
 #include "RunFolder.h"
 
 #include <VireoKVR.h>
@@ -45,8 +47,9 @@ std::string Shown(const fs::path& path)
 
 struct Outcome {
     bool succeeded = false;
+    std::string log;
     std::string summary;
-    fs::path log;
+    fs::path logFile;
 };
 
 Outcome RunDeal(const Options& options)
@@ -54,31 +57,45 @@ Outcome RunDeal(const Options& options)
     const RunFolder folder(options.home, options.deal);
     const bool succeeded = CallLibrary(options, folder);
     progress::EraseBar();
+    // The library has written its output in one step. A second Ctrl-C from here on waits until the log and
+    // the summary are in place, so that neither is left half-written.
+    const interrupt::Shield whole;
+    Outcome outcome{
+        .succeeded = succeeded, .log = folder.log(), .summary = folder.summary().value_or(""), .logFile = {}};
     if (!succeeded)
-        PrintErrors(std::cerr, folder.log());
-    return {.succeeded = succeeded,
-            .summary = folder.summary().value_or(""),
-            .log = folder.deliverTo(options.output.parent_path())};
+        PrintErrors(std::cerr, outcome.log);
+    outcome.logFile = folder.deliverTo(options.output.parent_path());
+    return outcome;
 }
 
-int Execute(const Options& options)
+/// Once the working directory is the caller's again.
+int Report(const Options& options, const Outcome& outcome)
 {
-    progress::CatchInterrupt();
-    const Outcome outcome = RunDeal(options);
     if (outcome.succeeded) {
         PrintRiskMeasures(std::cout, outcome.summary);
-        std::cout << "Results: " << Shown(options.output) << "\nLog:     " << Shown(outcome.log) << '\n';
-    } else if (fs::is_empty(outcome.log)) {
+        std::cout << "Results: " << Shown(options.output) << "\nLog:     " << Shown(outcome.logFile) << '\n';
+        PrintNotices(std::cerr, outcome.log, Shown(outcome.logFile));
+    } else if (fs::is_empty(outcome.logFile)) {
         std::cerr << "vireo: the run failed and logged nothing; unset VKVR_LOGGING to see why\n";
     } else {
-        std::cerr << "vireo: the run failed; its log is " << Shown(outcome.log) << '\n';
+        std::cerr << "vireo: the run failed; its log is " << Shown(outcome.logFile) << '\n';
     }
 
     if (outcome.succeeded && progress::WasCancelled())
         std::cerr << "vireo: interrupted; the results are partial, from the trials done so far\n";
-    if (progress::WasInterrupted())
+    std::cout.flush();
+    if (interrupt::Requested())
         return kInterrupted;
     return outcome.succeeded ? kSuccess : kFailure;
+}
+
+int Execute(const Options& options)
+{
+    interrupt::Catch();
+    const Outcome outcome = RunDeal(options);
+    // A second Ctrl-C lets the report come out whole.
+    const interrupt::Shield whole;
+    return Report(options, outcome);
 }
 
 } // namespace

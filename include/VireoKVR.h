@@ -20,7 +20,8 @@
  * process gave it, even if the library was unloaded in between; and once a deal has asked for the default
  * timing, every later simulation reports it.
  *
- * A deal's "PathDwellcore" names the folder of a program that will be run. Run only deals you trust.
+ * A deal's "PathDwellcore" names the folder of a program that will be run, a relative one seen from the
+ * working directory. Run only deals you trust.
  */
 #ifndef VIREOKVR_H
 #define VIREOKVR_H

@@ -68,6 +68,14 @@ std::string DoubleToGeneralString(double value)
     return Format(value, std::chars_format::general);
 }
 
+std::string DoubleToShortestString(double value)
+{
+    // Enough for a sign, 17 digits, the point and a three-digit exponent.
+    std::array<char, 32> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return {buffer.data(), result.ptr};
+}
+
 template <class T>
 std::optional<T> ParseNumber(std::string_view text)
 {

@@ -16,6 +16,9 @@ std::string DoubleToString(double value);
 /// Six significant digits in the shortest notation, as a stream prints by default.
 std::string DoubleToGeneralString(double value);
 
+/// The shortest text that reads back as the same number, so that a message quotes a value exactly.
+std::string DoubleToShortestString(double value);
+
 /// The number that is the whole text: no blanks around it, finite, and within the range of T. T is int,
 /// unsigned or double.
 template <class T>

@@ -1,6 +1,7 @@
 #include "xml/ConfinedParser.h"
 
 #include "platform/Files.h"
+#include "xml/FaultsInWords.h"
 #include "xml/XmlString.h"
 
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -8,6 +9,7 @@
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <charconv>
 #include <filesystem>
 #include <system_error>
 
@@ -36,6 +38,22 @@ public:
 private:
     std::string content_;
 };
+
+/// The parser's own messages, "Error: text 12", as "line 12: text", for a fault that the second reading
+/// does not see.
+std::vector<std::string> MessagesWithLines(const std::vector<std::string>& messages)
+{
+    std::vector<std::string> lines;
+    for (const std::string& message : messages) {
+        const std::size_t text = message.find(": ") + 2;
+        const std::size_t number = message.rfind(' ') + 1;
+        XMLFileLoc line = 0;
+        std::from_chars(message.data() + number, message.data() + message.size(), line);
+        if (line > 0 && text > 1 && number > text)
+            lines.push_back("line " + std::to_string(line) + ": " + message.substr(text, number - 1 - text));
+    }
+    return lines;
+}
 
 } // namespace
 
@@ -85,14 +103,35 @@ void ConfinedParser::useSchema(const std::string& path)
 
     if (!messages_.messages().empty())
         messages_.addFatal("the schema '" + path + "' is not usable", 0);
+    schemaLoaded_ = !messages_.sawFatal();
 }
 
 xercesc::DOMDocument* ConfinedParser::parseFile(const std::string& path)
 {
     xercesc::DOMDocument* document = nullptr;
     if (!messages_.sawFatal())
-        withSource(path, [&](const xercesc::DOMLSInput& source) { document = parse(&source); });
+        withSource(path, [&](const xercesc::DOMLSInput& source) {
+            parsed_ = true;
+            document = parse(&source);
+        });
     return messages_.sawFatal() ? nullptr : document;
+}
+
+std::vector<std::string> ConfinedParser::faultsInWords(const std::string& path)
+{
+    if (!parsed_)
+        return {};
+    xercesc::XSModel* schema = nullptr;
+    try {
+        if (schemaLoaded_)
+            schema = getGrammarResolver()->getXSModel();
+    } catch (...) {
+        return {};
+    }
+    std::vector<std::string> faults = FaultsInWords(path, schema);
+    if (faults.empty())
+        faults = MessagesWithLines(messages_.messages());
+    return faults;
 }
 
 xercesc::InputSource* ConfinedParser::resolveEntity(xercesc::XMLResourceIdentifier* resource)

@@ -6,6 +6,7 @@
 #include <xercesc/util/XMLEntityResolver.hpp>
 
 #include <string>
+#include <vector>
 
 namespace vkvr {
 
@@ -20,6 +21,10 @@ public:
 
     /// Null after a fatal error. The document belongs to the parser.
     xercesc::DOMDocument* parseFile(const std::string& path);
+
+    /// What is wrong with the document last parsed, one line per fault, each beginning "line N: ". Empty when
+    /// its reading never began, as after an unusable schema or an unreadable file.
+    std::vector<std::string> faultsInWords(const std::string& path);
 
 private:
     template <class Work>
@@ -36,6 +41,8 @@ private:
 
     MyDOMErrorHandler& messages_;
     int depth_ = 0;
+    bool schemaLoaded_ = false;
+    bool parsed_ = false;
 };
 
 } // namespace vkvr

@@ -120,8 +120,9 @@ DOMElement* XmlHandler::ParseCleanRoot(const std::string& path)
     for (const std::string& message : parserMessages())
         VKVR_LOG(LM_ERROR, "Invalid xml file : %s \n", message.c_str());
     if (document == nullptr || !parserMessages().empty()) {
-        VKVR_LOG(LM_ERROR, "%M %I(%t) Refused '%s'; a parser message ends with its line number\n",
-                 path.c_str());
+        for (const std::string& fault : parser_->faultsInWords(path))
+            VKVR_LOG(LM_ERROR, "%M %I(%t) %s\n", fault.c_str());
+        VKVR_LOG(LM_ERROR, "%M %I(%t) Refused '%s'; the lines above say why\n", path.c_str());
         return nullptr;
     }
     if (document->getDocumentElement() == nullptr)

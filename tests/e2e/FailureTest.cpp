@@ -1,6 +1,7 @@
 #include "support/ExportTest.h"
 #include "support/FileSizeLimit.h"
 
+#include <algorithm>
 #include <csignal>
 
 namespace vkvr::test {
@@ -51,6 +52,38 @@ TEST_F(FailureTest, ARefusedDealNamesItsCauseAndLeavesAnEarlierOutputUntouched)
         EXPECT_FALSE(fs::exists(summaryFile));
     }
     EXPECT_TRUE(simulate(deal)) << log();
+}
+
+/// From 1, as the parser counts.
+int LineOf(const std::string& text, std::string_view part)
+{
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + text.find(part), '\n'));
+}
+
+int Occurrences(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+TEST_F(FailureTest, ARefusedDealsLogNamesEachCauseOnceWithItsLineKeyAndAsset)
+{
+    std::string refused = Replaced(deal, "<ParVal v=\"10000000\"/>", "<ParVal v=\"ten million\"/>");
+    refused = Replaced(refused, "<MatDate v=\"2032-01-01\"/>", "<MatDat v=\"2032-01-01\"/>");
+    refused = Replaced(refused, "<VRat v=\"b\"/> <Seniority v=\"subordinated\"/>",
+                       "<VRat v=\"b\"/> <VRat v=\"b\"/> <Seniority v=\"subordinated\"/>");
+    EXPECT_FALSE(simulate(refused));
+    const auto at = [&](std::string_view part) {
+        return "line " + std::to_string(LineOf(refused, part)) + ": ";
+    };
+    for (const std::string& cause :
+         {at("ten million") + "'ParVal' of asset 'C01' is 'ten million', which is not a number",
+          at("<MatDat ") + "'MatDat' in asset 'C02' is not a key; the nearest is 'MatDate'",
+          at("<VRat v=\"b\"/> <VRat") + "'VRat' of asset 'C02' is given twice"})
+        EXPECT_EQ(Occurrences(log(), cause + "\n"), 1) << cause << "\n" << log();
+    EXPECT_EQ(Occurrences(log(), ") line "), 3) << log();
 }
 
 TEST_F(FailureTest, ASimulationThatCannotGiveResultsWritesNothing)

@@ -1,6 +1,8 @@
 #include "support/ExportTest.h"
+#include "utils/Text.h"
 
 #include <cmath>
+#include <sstream>
 
 namespace vkvr::test {
 namespace {
@@ -62,6 +64,17 @@ protected:
         return found;
     }
 
+    /// What the log's warnings say of skipped grid values, in order.
+    std::vector<std::string> skipped() const
+    {
+        std::vector<std::string> found;
+        std::istringstream lines(log());
+        for (std::string line; std::getline(lines, line);)
+            if (const auto at = line.find(") Skipped "); line.starts_with("LM_WARNING") && at != line.npos)
+                found.push_back(line.substr(at + 2));
+        return found;
+    }
+
     const fs::path tableFile = sandbox.home() / "StaticData/CSV/CFM_INTERPOLATION_TABLE.csv";
 };
 
@@ -93,6 +106,28 @@ TEST_F(InterpolationTest, WithoutAGridFromTheHostTheDealsOwnIsUsedIfItHasOne)
 
     ASSERT_TRUE(interpolate(Without(Without(kResults, "InterpPara"), "OutCashflowModel"))) << log();
     EXPECT_EQ(output().count("IIDItem"), 0U);
+}
+
+TEST_F(InterpolationTest, EverySkippedGridValueIsNamedWithItsGridAndRange)
+{
+    const std::string document =
+        Replaced(Replaced(kResults, "<Pair v=\"40\"/>", "<Pair v=\"1e3\"/><Pair v=\"40\"/>"), "0.75", "1.5");
+    const char* warfs = " in the rating-factor grid 'warfs' of the call: only values from 25 to 50 are used.";
+    const char* warrs = " in the recovery-rate grid 'warrs' of the call: only values from 0 to 1 are used.";
+
+    // The caller's grids take the place of the document's, whose values are then not named.
+    ASSERT_TRUE(interpolate(document, {60, 37.5, 60, 50.0000001, NAN}, {2, 0.5, -0.25})) << log();
+    EXPECT_THAT(skipped(), ElementsAre(Concat({"Skipped 60", warfs}), Concat({"Skipped 60", warfs}),
+                                       Concat({"Skipped 50.0000001", warfs}), Concat({"Skipped nan", warfs}),
+                                       Concat({"Skipped 2", warrs}), Concat({"Skipped -0.25", warrs})));
+
+    ASSERT_TRUE(interpolate(document)) << log();
+    EXPECT_THAT(skipped(), ElementsAre("Skipped 1000 in the rating-factor grid 'InterpPara/WARFs' of the "
+                                       "document: only values from 25 to 50 are used.",
+                                       "Skipped 1.5 in the recovery-rate grid 'InterpPara/WARRs' of the "
+                                       "document: only values from 0 to 1 are used."));
+    EXPECT_THAT(columns("CFI_RDRWARF"), ElementsAre(Grid{40, 1, 0.11}));
+    EXPECT_THAT(columns("CFI_RRRWARR"), IsEmpty());
 }
 
 TEST_F(InterpolationTest, ADealIsSimulatedFirstOnRequest)

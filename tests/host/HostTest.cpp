@@ -1,3 +1,4 @@
+#include "support/DealText.h"
 #include "support/ExportTest.h"
 #include "support/Shell.h"
 #include "utils/Text.h"
@@ -7,6 +8,24 @@ namespace {
 
 using namespace testing;
 namespace fs = std::filesystem;
+
+/// The one line of the text that holds the piece; empty when none or several do.
+std::string LineWith(const std::string& text, std::string_view piece)
+{
+    std::vector<std::string> found;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(piece) != std::string::npos)
+            found.push_back(line);
+    return found.size() == 1 ? found.front() : "";
+}
+
+/// The number of the line on which the piece first stands.
+std::string LineNumberOf(std::string_view text, std::string_view piece)
+{
+    const auto before = text.substr(0, text.find(piece));
+    return std::to_string(1 + std::count(before.begin(), before.end(), '\n'));
+}
 
 class HostTest : public Test {
 protected:
@@ -25,6 +44,12 @@ protected:
     }
 
     static ShellResult vireo(std::string_view arguments) { return shell(Concat({"\"$vireo\" ", arguments})); }
+
+    /// With standard error alone as the output.
+    static ShellResult errorsOf(std::string_view arguments)
+    {
+        return shell(Concat({"\"$vireo\" ", arguments, " 2>&1 >/dev/null"}));
+    }
 
     static std::set<std::string> namesIn(const fs::path& folder)
     {
@@ -97,11 +122,71 @@ TEST_F(HostTest, ABadCommandLineIsExplained)
                                            {"simulate absent.xml", "absent.xml"},
                                            {"stats deals/*.xml -o result.txt", "must end in .xml"},
                                            {"stats deals/*.xml -o absent/result.xml", "no folder"},
-                                           {"stats deals/*.xml --home out", "no StaticData"}}) {
+                                           {"stats deals/*.xml --home out", "no StaticData"},
+                                           {"frobnicate deals/*.xml", "'frobnicate' is not a subcommand"},
+                                           {"help frobnicate", "'frobnicate' is not a subcommand"}}) {
         const ShellResult result = vireo(arguments);
         EXPECT_EQ(result.status, 2) << arguments;
         EXPECT_THAT(result.output, HasSubstr(cause));
     }
+}
+
+TEST_F(HostTest, ASuccessfulRunShowsEachWarningAboutTheDealOnce)
+{
+    std::string deal = WithValue(Example("corporate"), "NumTrials", "lots");
+    deal = WithValue(WithValue(deal, "NumThreads", "four"), "AType", "equity");
+    WriteText("warned.xml", deal);
+
+    const ShellResult result = errorsOf("simulate warned.xml -o out/result.xml");
+    ASSERT_EQ(result.status, 0) << result.output;
+    // Each unreadable setting is logged twice, once naming the key; the asset is skipped once.
+    EXPECT_THAT(result.output, AllOf(StartsWith("vireo: 5 warnings about the deal:\n"),
+                                     EndsWith("\nvireo: the log is out/VireoKVR_New.log\n"),
+                                     Not(HasSubstr("STATIC DATA MANAGER")), Not(HasSubstr("LM_"))));
+    EXPECT_THAT(LineWith(result.output, "'NumTrials'"), HasSubstr("'lots'"));
+    EXPECT_THAT(LineWith(result.output, "'NumThreads'"), HasSubstr("'four'"));
+    EXPECT_THAT(LineWith(result.output, "'C01'"), HasSubstr("'equity'"));
+}
+
+TEST_F(HostTest, EachFaultThatTheParserFindsIsShownOnceWithItsKeyAssetAndLine)
+{
+    const std::string deal =
+        DealOf(Bond("B1") + Bond("B2", "ParVal=, MatDate=, VRat=",
+                                 "\n<ParVal v=\"ten million\"/>\n<MatDat v=\"2030-01-01\"/>"
+                                 "\n<VRat v=\"b\"/><VRat v=\"b\"/>\n"));
+    WriteText("faulty.xml", deal);
+
+    const ShellResult result = errorsOf("simulate faulty.xml");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.output, Not(HasSubstr("Invalid xml file")));
+    for (const auto& [key, markup, value] : {std::tuple{"'ParVal'", "<ParVal v=\"ten", "'ten million'"},
+                                             {"'MatDat'", "<MatDat v", "'MatDate'"},
+                                             {"'VRat'", "<VRat v=\"b\"/><VRat", "twice"}}) {
+        SCOPED_TRACE(key);
+        EXPECT_THAT(LineWith(result.output, key),
+                    AllOf(StartsWith(Concat({"line ", LineNumberOf(deal, markup), ": "})),
+                          HasSubstr("asset 'B2'"), HasSubstr(value)));
+    }
+}
+
+TEST_F(HostTest, TheVersionsAreTheHostsAndThatOfTheModelWhichTheLibraryWrites)
+{
+    ASSERT_EQ(vireo("stats deals/*.xml -o out/result.xml").status, 0);
+    const ShellResult result = vireo("--version");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.output,
+                AllOf(ContainsRegex("^vireo [0-9]+\\.[0-9]+\\.[0-9]+\n"),
+                      EndsWith("\nmodel " + XmlFile("out/result.xml").text("ModelVersion") + "\n")));
+}
+
+TEST_F(HostTest, HelpIsTheSameAskedEitherWayAndListsTheExitStatuses)
+{
+    const ShellResult help = vireo("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const int status : {0, 1, 2, 130})
+        EXPECT_THAT(help.output, ContainsRegex(Concat({"\n  ", std::to_string(status), " +[a-z]"})));
+    EXPECT_EQ(vireo("help").output, help.output);
+    EXPECT_EQ(vireo("help simulate").output, vireo("simulate --help").output);
 }
 
 TEST_F(HostTest, RunsAtOnceShareAHomeWithoutWritingToIt)
@@ -155,6 +240,23 @@ TEST_F(HostTest, CtrlCCancelsTheSimulationAndKeepsPartialResults)
     EXPECT_THAT(result.output, HasSubstr("partial"));
     EXPECT_GT(XmlFile("long.out.xml").count("OutRiskMeasures/RatScenOut"), 0U);
     EXPECT_TRUE(fs::is_empty("tmp"));
+}
+
+TEST_F(HostTest, ASecondCtrlCEndsAtOnceWithoutLeavingItsTemporaryFolder)
+{
+    WriteText("long.xml",
+              WithValue(WithValue(Example("corporate"), "NumTrials", "100000000"), "NumThreads", "1"));
+    // A single thread hears of the first Ctrl-C only at its next report, a million trials on: the second
+    // comes long before that, once the host has said that it heard the first.
+    const ShellResult result = shell(R"sh("$vireo" simulate long.xml 2>errors.txt &
+        while kill -0 $! && ! grep -qs "STARTING SIMULATION" tmp/*/.vireo-work/VireoKVR_New.log; do sleep 0.01; done
+        kill -INT $!
+        while kill -0 $! && ! grep -qs "again" errors.txt; do sleep 0.01; done
+        kill -INT $!; wait $!)sh");
+    EXPECT_EQ(result.status, 130);
+    EXPECT_TRUE(fs::is_empty("tmp"));
+    EXPECT_FALSE(fs::exists("long.out.xml"));
+    EXPECT_THAT(ReadText("errors.txt"), AllOf(HasSubstr("at once"), Not(HasSubstr("partial"))));
 }
 
 } // namespace

@@ -43,6 +43,14 @@ TEST(Numbers, OutputHasSixDecimalsAndIsNeverNanOrInfinite)
     EXPECT_THROW(DoubleToString(HUGE_VAL), std::range_error);
 }
 
+TEST(Numbers, AQuotedValueReadsBackAsTheSameNumber)
+{
+    EXPECT_EQ(DoubleToShortestString(60.0), "60");
+    EXPECT_EQ(DoubleToShortestString(50.0000001), "50.0000001");
+    EXPECT_EQ(DoubleToShortestString(std::numeric_limits<double>::lowest()), "-1.7976931348623157e+308");
+    EXPECT_EQ(DoubleToShortestString(std::nan("")), "nan");
+}
+
 TEST(Numbers, EachRoundingRuleHasItsOwnEdge)
 {
     EXPECT_DOUBLE_EQ(RoundToCents(0.125), 0.12);

@@ -5,8 +5,6 @@
 namespace vkvr {
 namespace {
 
-constexpr double kLowestWarf = 25.0;
-constexpr double kHighestWarf = 50.0;
 constexpr double kDefaultRatePerWarfPoint = 0.01;
 
 DoubleVector Shifted(DoubleVector rates, double shift)
@@ -37,7 +35,7 @@ DblVecDoublePairs InterpolateRdrOverWarf(std::span<const double> grid, double ow
 {
     DblVecDoublePairs columns;
     for (const double warf : grid)
-        if (warf >= kLowestWarf && warf <= kHighestWarf)
+        if (kWarfRange.contains(warf))
             columns.emplace(warf, Shifted(ownDefaultRates, (warf - ownWarf) * kDefaultRatePerWarfPoint));
     return columns;
 }
@@ -48,7 +46,7 @@ DblVecDoublePairs InterpolateRrrOverWarr(std::span<const double> grid, double ow
     rows.emplace(ownWarr, ownRecoveryRates);
     DblVecDoublePairs columns;
     for (const double warr : grid)
-        if (!IsOutsideUnitInterval(warr))
+        if (kWarrRange.contains(warr))
             columns.emplace(warr, RowAt(warr, rows, ownRecoveryRates.size()));
     return columns;
 }

@@ -8,6 +8,7 @@
 #include "adapters/output/Subsets.h"
 #include "staticdata/StaticDataLoader.h"
 #include "staticdata/StaticDataManager.h"
+#include "utils/Numbers.h"
 #include "utils/Text.h"
 #include "utils/Vocabulary.h"
 #include "validation/ValidationManager.h"
@@ -30,17 +31,45 @@ bool IsSound()
     return ValidationManager::instance().IsValid();
 }
 
-void CheckHostGrid(const HostGrid& grid, std::string_view name)
+/// What a grid holds, its range, and its names in the call and in the document's "InterpPara".
+struct GridKind {
+    std::string_view quantity;
+    std::string_view argument;
+    std::string_view list;
+    GridRange range;
+};
+
+constexpr GridKind kWarfGrid{
+    .quantity = "rating-factor", .argument = "warfs", .list = "WARFs", .range = kWarfRange};
+constexpr GridKind kWarrGrid{
+    .quantity = "recovery-rate", .argument = "warrs", .list = "WARRs", .range = kWarrRange};
+
+void CheckHostGrid(const HostGrid& grid, const GridKind& kind)
 {
     if (grid.count > 0 && grid.values == nullptr)
-        Refuse({"the grid '", name, "' is null, but its count is ", IntToString(grid.count)});
+        Refuse({"the grid '", kind.argument, "' is null, but its count is ", IntToString(grid.count)});
 }
 
-DoubleVector ChooseGrid(const HostGrid& host, const ElementIndex& document, std::string_view listName)
+/// The interpolation passes over these values; without a word, a grid of them would give an empty table.
+void WarnOfValuesOutside(const DoubleVector& grid, const GridKind& kind, bool fromHost)
 {
-    if (host.count > 0)
-        return {host.values, host.values + host.count};
-    return ReadPairValues(GetChildElement(document.single("InterpPara"), listName));
+    const std::string source = fromHost ? Concat({"'", kind.argument, "' of the call"})
+                                        : Concat({"'InterpPara/", kind.list, "' of the document"});
+    for (const double value : grid)
+        if (!kind.range.contains(value))
+            FileGeneralWarning(
+                Concat({"Skipped ", DoubleToShortestString(value), " in the ", kind.quantity, " grid ",
+                        source, ": only values from ", DoubleToShortestString(kind.range.lowest), " to ",
+                        DoubleToShortestString(kind.range.highest), " are used."}));
+}
+
+DoubleVector ChooseGrid(const HostGrid& host, const ElementIndex& document, const GridKind& kind)
+{
+    const bool fromHost = host.count > 0;
+    DoubleVector grid = fromHost ? DoubleVector(host.values, host.values + host.count)
+                                 : ReadPairValues(GetChildElement(document.single("InterpPara"), kind.list));
+    WarnOfValuesOutside(grid, kind, fromHost);
+    return grid;
 }
 
 std::optional<double> ReadCorporateProperty(const ElementIndex& document, std::string_view name)
@@ -127,8 +156,8 @@ void AddRecoveryRateTable(const ElementIndex& document, const DoubleVector& grid
 
 bool Interpolate(const DealFiles& files, const InterpolationRequest& request, VKVR_ProgressCallback progress)
 {
-    CheckHostGrid(request.warfs, "warfs");
-    CheckHostGrid(request.warrs, "warrs");
+    CheckHostGrid(request.warfs, kWarfGrid);
+    CheckHostGrid(request.warrs, kWarrGrid);
     if (!IsSound() || (request.runFirst && !RunAdapter(files, RunKind::Full, progress)))
         return false;
 
@@ -139,9 +168,9 @@ bool Interpolate(const DealFiles& files, const InterpolationRequest& request, VK
         return false;
 
     const ElementIndex document(root);
-    if (const DoubleVector grid = ChooseGrid(request.warfs, document, "WARFs"); !grid.empty())
+    if (const DoubleVector grid = ChooseGrid(request.warfs, document, kWarfGrid); !grid.empty())
         AddDefaultRateTable(document, grid);
-    if (const DoubleVector grid = ChooseGrid(request.warrs, document, "WARRs"); !grid.empty())
+    if (const DoubleVector grid = ChooseGrid(request.warrs, document, kWarrGrid); !grid.empty())
         AddRecoveryRateTable(document, grid);
     return IsSound() && handler.WriteDocument(*root->getOwnerDocument(), files.outputPath());
 }

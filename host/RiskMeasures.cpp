@@ -1,4 +1,4 @@
-#include "Report.h"
+#include "RiskMeasures.h"
 
 #include <iomanip>
 #include <sstream>
@@ -9,7 +9,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-constexpr std::size_t kMostErrorsShown = 20;
 constexpr int kLabelWidth = 8;
 constexpr int kColumnWidth = 15;
 
@@ -20,24 +19,6 @@ Texts Split(const std::string& text, char separator)
     for (std::string piece; std::getline(stream, piece, separator);)
         pieces.push_back(piece);
     return pieces;
-}
-
-/// An error reads "LM_ERROR (thread) text", but for the parser's messages, which have no prefix.
-Texts FindErrors(const std::string& log)
-{
-    constexpr std::string_view kPriority = "LM_ERROR ";
-    Texts errors;
-    for (std::string& line : Split(log, '\n')) {
-        if (line.starts_with(kPriority)) {
-            line.erase(0, line.find_first_not_of(' ', kPriority.size()));
-            if (line.starts_with('('))
-                line.erase(0, line.find_first_not_of(") ", line.find(')')));
-            errors.push_back(line);
-        } else if (line.starts_with("Invalid xml file")) {
-            errors.push_back(line);
-        }
-    }
-    return errors;
 }
 
 /// A table is the deal's name, a heading and its rows; only the rows are kept.
@@ -87,15 +68,6 @@ void PrintTable(std::ostream& out, const Texts& rows)
 }
 
 } // namespace
-
-void PrintErrors(std::ostream& out, const std::string& log)
-{
-    const Texts errors = FindErrors(log);
-    for (std::size_t i = 0; i < std::min(errors.size(), kMostErrorsShown); ++i)
-        out << errors[i] << '\n';
-    if (errors.size() > kMostErrorsShown)
-        out << "... and " << errors.size() - kMostErrorsShown << " more errors\n";
-}
 
 void PrintRiskMeasures(std::ostream& out, const std::string& summary)
 {

@@ -5,9 +5,6 @@
 
 namespace vireo {
 
-/// The errors of a log, without their technical prefix; of a long list only the first.
-void PrintErrors(std::ostream& out, const std::string& log);
-
 /// The tables of one run's CSV summary, in percent. The one with the foreclosed assets is left out when they
 /// make no difference.
 void PrintRiskMeasures(std::ostream& out, const std::string& summary);
