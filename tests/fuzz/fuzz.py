@@ -142,7 +142,7 @@ def main():
     options = parser.parse_args()
 
     harnesses = options.harness or list(HARNESSES)
-    workers = options.workers or max(1, (os.cpu_count() or 1) // len(harnesses))
+    workers = options.workers or max(1, len(os.sched_getaffinity(0)) // len(harnesses))
     folder = (options.folder or options.build / "campaign").resolve()
     campaigns = [Campaign(name, options.build.resolve(), folder, workers, options) for name in harnesses]
     if options.merge:
