@@ -1,5 +1,6 @@
 #include "Home.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -103,7 +104,7 @@ std::string SmallDeal(std::string deal)
 } // namespace vkvr::fuzz
 
 // Every process moves into a home of its own, so the corpus folders, files and artifact paths that libFuzzer
-// reads and writes are made absolute before it parses them.
+// reads and writes are made absolute before it parses them; by default, findings go to the starting folder.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static std::vector<std::string> words;
@@ -112,6 +113,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         "-artifact_prefix=", "-exact_artifact_path=", "-dict=", "-merge_control_file=", "-features_dir="};
     const auto absolute = [](std::string_view path) { return std::filesystem::absolute(path).string(); };
     words.assign(*argv, *argv + *argc);
+    if (std::ranges::none_of(words, [](std::string_view word) { return word.starts_with("-artifact_prefix="); }))
+        words.push_back("-artifact_prefix=./");
     for (std::size_t at = 1; at < words.size(); ++at) {
         std::string& word = words[at];
         if (!word.starts_with('-')) {

@@ -164,7 +164,7 @@ void Tally(std::string_view harness, const Outcome& outcome)
     parsed += outcome.parsed ? 1 : 0;
     succeeded += outcome.succeeded ? 1 : 0;
     const char* folder = std::getenv("VKVR_FUZZ_TALLY");
-    if (folder == nullptr || inputs % 50 != 0)
+    if (folder == nullptr)
         return;
     const auto path = std::filesystem::path(folder) / (std::string(harness) + "-" + std::to_string(getpid()));
     WriteFile(path,

@@ -1,14 +1,18 @@
 // The fuzzer's bytes replace one file of the reference data under a sound deal. The first byte picks the
 // file, the second the example deal and the export; the rest is the file.
 
+#include "CsvMutator.h"
 #include "Home.h"
 #include "Outcome.h"
+#include "XmlMutator.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -56,7 +60,35 @@ Export ExportFor(std::string_view file, std::uint8_t choice)
     return projectFinance ? Export::PfStatistics : Export::Statistics;
 }
 
+const XmlMutator& ReferenceXmlMutator()
+{
+    static const XmlMutator mutator(
+        {ReadSource("StaticData/XML/StaticData.xml"), ReadSource("StaticData/XML/StaticDataPF.xml")});
+    return mutator;
+}
+
 } // namespace
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+/// Three changes in four are made to the table's rows or the document's elements, the rest byte by byte, the
+/// two bytes in front included.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int seed)
+{
+    std::minstd_rand random(seed);
+    if (size < 3 || random() % 4 == 0)
+        return LLVMFuzzerMutate(data, size, maxSize);
+    std::string file(reinterpret_cast<const char*>(data) + 2, size - 2);
+    if (file.starts_with('<'))
+        ReferenceXmlMutator().mutate(file, random);
+    else
+        MutateCsv(file, random);
+    if (file.size() + 2 > maxSize)
+        return LLVMFuzzerMutate(data, size, maxSize);
+    std::memcpy(data + 2, file.data(), file.size());
+    return file.size() + 2;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
