@@ -4,8 +4,9 @@
 //     WARR WARR ...        the recovery rates
 //     ...                  the content of "InterpPara" in the simulated corporate example
 //
-// An empty grid leaves the choice to "InterpPara". One input in 64, by its length, simulates first: a
-// simulation takes twenty times as long as the interpolation.
+// An empty grid leaves the choice to "InterpPara". None simulates first: that would take twenty times as
+// long, and the coverage-guided fuzzer soon filled its corpus with such inputs. The reference harness
+// interpolates after a simulation.
 
 #include "Home.h"
 #include "Outcome.h"
@@ -80,10 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     Home::Get();
-    const Call call{.what = Export::Interpolation,
-                    .runFirst = size % 64 == 0,
-                    .warfs = ReadGrid(NextLine(text)),
-                    .warrs = ReadGrid(NextLine(text))};
+    const Call call{
+        .what = Export::Interpolation, .warfs = ReadGrid(NextLine(text)), .warrs = ReadGrid(NextLine(text))};
     Tally("interpolation", Run(call, WithGrids(text)));
     return 0;
 }
