@@ -57,10 +57,8 @@ std::string Join(const std::vector<Row>& rows)
 /// A value from the list, or one from another cell of the table.
 std::string PickValue(const std::vector<Row>& rows, Random& random)
 {
-    if (random() % 4 == 0) {
-        const Row& row = rows[Below(rows.size(), random)];
+    if (const Row& row = rows[Below(rows.size(), random)]; !row.empty() && random() % 4 == 0)
         return row[Below(row.size(), random)];
-    }
     return std::string(kValues[Below(std::size(kValues), random)]);
 }
 

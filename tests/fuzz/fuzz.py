@@ -63,21 +63,26 @@ class Campaign:
         self.folder = folder / harness
         self.corpus, self.findings = self.folder / "corpus", self.folder / "findings"
         self.tally, self.temporary = self.folder / "tally", self.folder / "tmp"
+        self.workers = workers
+        self.log = self.folder / "log.txt"
+
+    def prepare(self):
+        """Adds the checked-in corpus and the seeds to the campaign's, and starts the counts afresh."""
         for path in (self.corpus, self.findings, self.tally, self.temporary):
             path.mkdir(parents=True, exist_ok=True)
         shutil.rmtree(self.tally)
         self.tally.mkdir()
-        checked_in = CHECKED_IN / harness
+        checked_in = CHECKED_IN / self.harness
         if checked_in.is_dir():
             for path in checked_in.iterdir():
                 shutil.copy(path, self.corpus / path.name)
-        write_seeds(harness, self.corpus)
-        self.workers = workers
-        self.log = self.folder / "log.txt"
+        write_seeds(self.harness, self.corpus)
 
-    def environment(self):
-        environment = os.environ | {"TMPDIR": str(self.temporary), "VKVR_FUZZ_TALLY": str(self.tally),
-                                    "ASAN_OPTIONS": SPEED, "UBSAN_OPTIONS": "print_stacktrace=1"}
+    def environment(self, counted=True):
+        environment = os.environ | {"TMPDIR": str(self.temporary), "ASAN_OPTIONS": SPEED,
+                                    "UBSAN_OPTIONS": "print_stacktrace=1"}
+        if counted:
+            environment["VKVR_FUZZ_TALLY"] = str(self.tally)
         if self.harness.endswith("-bytes"):
             environment["VKVR_FUZZ_MUTATOR"] = "bytes"
         return environment
@@ -90,6 +95,7 @@ class Campaign:
 
     def start(self, seconds):
         """Replays the corpus, then fuzzes; returns the running process."""
+        self.prepare()
         replay = self.command("-runs=0")
         fuzz = self.command(f"-fork={self.workers}", f"-max_total_time={int(seconds)}", "-print_final_stats=1",
                             *(["-ignore_crashes=1", "-ignore_timeouts=1", "-ignore_ooms=1"]
@@ -121,8 +127,9 @@ class Campaign:
         staging = self.folder / "merged"
         shutil.rmtree(staging, ignore_errors=True)
         staging.mkdir()
+        self.temporary.mkdir(parents=True, exist_ok=True)
         subprocess.run(["nice", *self.command("-merge=1")[:-1], str(staging), str(self.corpus)],
-                       cwd=self.folder, env=self.environment(), stdout=subprocess.DEVNULL,
+                       cwd=self.folder, env=self.environment(counted=False), stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, check=True)
         shutil.rmtree(target, ignore_errors=True)
         shutil.copytree(staging, target)
