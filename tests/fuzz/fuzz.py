@@ -30,6 +30,9 @@ EXAMPLES = ["corporate", "mixed", "project_finance", "residential", "sme", "stru
 REFERENCE_FILES = sorted(f"{kind}/{path.name}" for kind in ("CSV", "XML")
                          for path in (SOURCE / "StaticData" / kind).iterdir())
 HANG_SECONDS = 10
+# The checked-in corpus of a harness stays under this; the largest inputs go first.
+CHECKED_IN_BYTES = {"reference": 1_500_000}
+DEFAULT_CHECKED_IN_BYTES = 1_000_000
 # Fewer frames kept per allocation and a smaller quarantine: a fifth more inputs. A finding is replayed in full.
 SPEED = "malloc_context_size=5:quarantine_size_mb=16"
 COVERAGE = re.compile(r"cov: (\d+) ft: (\d+)")
@@ -131,10 +134,16 @@ class Campaign:
         subprocess.run(["nice", *self.command("-merge=1")[:-1], str(staging), str(self.corpus)],
                        cwd=self.folder, env=self.environment(counted=False), stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, check=True)
+        kept = sorted(staging.iterdir(), key=lambda path: path.stat().st_size)
+        budget, size = CHECKED_IN_BYTES.get(self.harness, DEFAULT_CHECKED_IN_BYTES), 0
         shutil.rmtree(target, ignore_errors=True)
-        shutil.copytree(staging, target)
-        size = sum(path.stat().st_size for path in target.iterdir())
-        print(f"{self.harness}: {len(list(target.iterdir()))} inputs, {size / 1e6:.1f} MB in {target}")
+        target.mkdir(parents=True)
+        for path in kept:
+            if size + path.stat().st_size > budget:
+                break
+            size += path.stat().st_size
+            shutil.copy(path, target / path.name)
+        print(f"{self.harness}: {len(list(target.iterdir()))} of {len(kept)} inputs, {size / 1e6:.1f} MB in {target}")
 
 
 def main():
