@@ -113,7 +113,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         "-artifact_prefix=", "-exact_artifact_path=", "-dict=", "-merge_control_file=", "-features_dir="};
     const auto absolute = [](std::string_view path) { return std::filesystem::absolute(path).string(); };
     words.assign(*argv, *argv + *argc);
-    if (std::ranges::none_of(words, [](std::string_view word) { return word.starts_with("-artifact_prefix="); }))
+    if (std::ranges::none_of(words,
+                             [](std::string_view word) { return word.starts_with("-artifact_prefix="); }))
         words.push_back("-artifact_prefix=./");
     for (std::size_t at = 1; at < words.size(); ++at) {
         std::string& word = words[at];
