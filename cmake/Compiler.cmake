@@ -20,6 +20,10 @@ if(VKVR_SANITIZERS)
     # The instrumentation misleads this analysis; the release build still has it.
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endif()
+# Coverage for the fuzzers' guidance; only their own programs link libFuzzer's main.
+if(VKVR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
