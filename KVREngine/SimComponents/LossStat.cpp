@@ -33,9 +33,7 @@ TrialAmounts SumOver(std::span<const AssetInternal* const> defaultedAssets)
             defaultedAssets[at + kAssetsAhead]->prefetchForLosses();
         const AssetInternal* asset = defaultedAssets[at];
         defaulted += asset->getNotionalAtDefault();
-        const LevelVector losses = asset->getLossVector();
-        for (std::size_t level = 0; level < kRatingLevels; ++level)
-            lost[level] += losses[level];
+        asset->addLossesTo(lost);
     }
     TrialAmounts amounts{.lost = lost, .defaulted = {}};
     amounts.defaulted.fill(defaulted);

@@ -111,6 +111,17 @@ public:
     {
         return hasSpecialLosses_ ? specialLosses_ : Times(lossSeverities_, exposure_);
     }
+    /// The same losses added level by level, read in place: a pool sums them for every default of a trial.
+    void addLossesTo(LevelVector& sums) const
+    {
+        if (hasSpecialLosses_) {
+            for (std::size_t level = 0; level < kRatingLevels; ++level)
+                sums[level] += specialLosses_[level];
+            return;
+        }
+        for (std::size_t level = 0; level < kRatingLevels; ++level)
+            sums[level] += lossSeverities_[level] * exposure_;
+    }
 
     bool operator<(const AssetInternal& other) const { return id_ < other.id_; }
     bool operator==(const AssetInternal& other) const { return id_ == other.id_; }

@@ -52,7 +52,7 @@ Handle<DefaultMetric> CreateSinglePeriodDefaultMetric(CorrelationKind model,
 SinglePeriodDefaultMetric::SinglePeriodDefaultMetric(const PortfolioInternal& portfolio,
                                                      const Handle<Correlation>& correlation)
     : correlation_(correlation), defaultedIndex_(portfolio.assets().size()),
-      defaulted_(portfolio.assets().size()), toRecord_(portfolio.assets().size())
+      defaulted_(portfolio.assets().size()), toRecord_(portfolio.assets().size()), searches_(kBatchSize)
 {
     for (const auto& asset : portfolio.assets()) {
         assets_.push_back(asset.get());
@@ -127,10 +127,10 @@ void SinglePeriodDefaultMetric::recordOwnDefaults(Latent latent)
 
 void SinglePeriodDefaultMetric::recordBatch(std::span<const std::uint32_t> batch, Latent latent)
 {
-    std::array<DefaultMonthSearch, kBatchSize> searches;
+    const std::span<DefaultMonthSearch> searches = std::span(searches_).first(batch.size());
     for (std::size_t at = 0; at < batch.size(); ++at)
         searches[at] = assets_[batch[at]]->searchDefaultMonth(latent[issuerIndex_[batch[at]]]);
-    FinishSideBySide(std::span(searches).first(batch.size()));
+    FinishSideBySide(searches);
     for (std::size_t at = 0; at < batch.size(); ++at)
         assets_[batch[at]]->prefetchNotional(searches[at].finish());
     for (std::size_t at = 0; at < batch.size(); ++at)
