@@ -35,6 +35,31 @@ Samples Ratios(Samples measured, const Samples& yardstick)
     return measured;
 }
 
+/// How many times the rate of one thread the threads of `all` reach, one figure for each repetition: the
+/// trials, and the floor of the same draws.
+struct Scaling {
+    Samples trials;
+    Samples floor;
+};
+
+Scaling MeasureScaling(const Deal& one, const Deal& all, int repetitions)
+{
+    const int normals = NormalsPerTrial(one);
+    Scaling scaling;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        scaling.trials.push_back(kThreads * Trials(one).seconds / Trials(all).seconds);
+        scaling.floor.push_back(kThreads * Floor(one, normals).seconds / Floor(all, normals).seconds);
+    }
+    return scaling;
+}
+
+Samples Scaled(Samples samples, double factor)
+{
+    for (double& sample : samples)
+        sample *= factor;
+    return samples;
+}
+
 struct TrialsAndFloor {
     /// Nanoseconds a draw, one figure for each repetition.
     Samples trials;
@@ -97,15 +122,10 @@ void StressedSmeTrials(Size size)
 
     const Deal each{Pool::StressedSme, one.loans, size.of(4'000)};
     const Deal all{Pool::StressedSme, one.loans, each.trials * kThreads, kThreads};
-    const int normals = NormalsPerTrial(each);
-    Samples share, floor;
-    for (int repetition = 0; repetition < size.repetitions(5); ++repetition) {
-        const double trials = kThreads * Trials(each).seconds / Trials(all).seconds;
-        floor.push_back(kThreads * Floor(each, normals).seconds / Floor(all, normals).seconds);
-        share.push_back(100 * trials / floor.back());
-    }
-    PrintLine("trials, " + Loans(all) + ", 8 threads", AtLeast(kLimit, "% of the floor's scaling"), share,
-              "8 copies of the floor reach " + Rounded(Median(floor)) + " x");
+    const Scaling scaling = MeasureScaling(each, all, size.repetitions(5));
+    PrintLine("trials, " + Loans(all) + ", 8 threads", AtLeast(kLimit, "% of the floor's scaling"),
+              Ratios(Scaled(scaling.trials, 100), scaling.floor),
+              "8 copies of the floor reach " + Rounded(Median(scaling.floor)) + " x");
 }
 
 void Threads(Size size)
@@ -113,16 +133,11 @@ void Threads(Size size)
     constexpr double kLimit = 6.5;
     const Deal one{Pool::Corporate, kCloLoans, size.of(250'000)};
     const Deal all{Pool::Corporate, kCloLoans, one.trials * kThreads, kThreads};
-    const int normals = NormalsPerTrial(one);
-    Samples trials, floor;
-    for (int repetition = 0; repetition < size.repetitions(9); ++repetition) {
-        trials.push_back(kThreads * Trials(one).seconds / Trials(all).seconds);
-        floor.push_back(kThreads * Floor(one, normals).seconds / Floor(all, normals).seconds);
-    }
+    const Scaling scaling = MeasureScaling(one, all, size.repetitions(9));
     Target target = AtLeast(kLimit, "x the 1-thread rate");
-    target.applies = Median(floor) >= kLimit;
-    PrintLine("trials, " + Loans(all) + ", 8 threads", target, trials,
-              "8 copies of the floor reach " + Rounded(Median(floor)) + " x");
+    target.applies = Median(scaling.floor) >= kLimit;
+    PrintLine("trials, " + Loans(all) + ", 8 threads", target, scaling.trials,
+              "8 copies of the floor reach " + Rounded(Median(scaling.floor)) + " x");
 }
 
 void Statistics(Size size)
