@@ -25,6 +25,14 @@ Elements GetChildElements(const DOMNode* node)
     return children;
 }
 
+unsigned ElementsAbove(const DOMNode& node)
+{
+    unsigned count = 0;
+    for (const DOMNode* above = node.getParentNode(); above != nullptr; above = above->getParentNode())
+        count += IsElement(above) ? 1 : 0;
+    return count;
+}
+
 DOMNode* FindChildNodeByName(const DOMNode* node, std::string_view name)
 {
     DOMNode* child = node != nullptr ? node->getFirstChild() : nullptr;
@@ -82,11 +90,15 @@ void SetAttribute(DOMElement& element, std::string_view name, std::string_view t
 
 void SetNumberAttribute(DOMElement& element, std::string_view name, double value)
 {
+    SetAttribute(element, name, NumberAttributeText(FromXmlString(element.getTagName()), name, value));
+}
+
+std::string NumberAttributeText(std::string_view element, std::string_view attribute, double value)
+{
     try {
-        SetAttribute(element, name, DoubleToString(value));
+        return DoubleToString(value);
     } catch (const std::range_error& failure) {
-        throw InputError(
-            Concat({"'", name, "' of '", FromXmlString(element.getTagName()), "': ", failure.what()}));
+        throw InputError(Concat({"'", attribute, "' of '", element, "': ", failure.what()}));
     }
 }
 

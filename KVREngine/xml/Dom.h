@@ -42,6 +42,9 @@ void ForEachDescendant(const DOMNode* top, Visit&& visit)
 
 Elements GetChildElements(const DOMNode* node);
 
+/// The number of elements that hold the node, which the serialiser indents by.
+unsigned ElementsAbove(const DOMNode& node);
+
 /// The first direct child of that name, whatever its node type.
 DOMNode* FindChildNodeByName(const DOMNode* node, std::string_view name);
 
@@ -73,6 +76,9 @@ void SetAttribute(DOMElement& element, std::string_view name, std::string_view t
 
 /// Fixed notation with six decimals. Throws an InputError, naming element and attribute, for nan and inf.
 void SetNumberAttribute(DOMElement& element, std::string_view name, double value);
+
+/// The text that SetNumberAttribute gives an attribute of an element of that name, and its error.
+std::string NumberAttributeText(std::string_view element, std::string_view attribute, double value);
 
 std::string GetText(const DOMNode& node);
 void SetText(DOMNode& node, std::string_view text);

@@ -5,6 +5,7 @@
 #include "utils/InputError.h"
 #include "xml/ConfinedParser.h"
 #include "xml/Guard.h"
+#include "xml/PackedRowsWriter.h"
 
 #include <xercesc/dom/DOMImplementation.hpp>
 #include <xercesc/dom/DOMImplementationRegistry.hpp>
@@ -32,14 +33,22 @@ class AtomicTarget : public xercesc::XMLFormatTarget {
 public:
     explicit AtomicTarget(const std::string& path) : file_(path) {}
 
-    void writeChars(const XMLByte* bytes, XMLSize_t count, xercesc::XMLFormatter* /*formatter*/) override
+    void writeChars(const XMLByte* bytes, XMLSize_t count, xercesc::XMLFormatter* formatter) override
     {
+        formatter_ = formatter;
         try {
             if (!failure_)
                 file_.write({reinterpret_cast<const char*>(bytes), count});
         } catch (...) {
             failure_ = std::current_exception();
         }
+    }
+
+    /// Through the formatter that writes the document, which has written its start by now.
+    void writeMarkup(XmlStringView markup)
+    {
+        formatter_->formatBuf(markup.data(), markup.size(), xercesc::XMLFormatter::NoEscapes,
+                              xercesc::XMLFormatter::UnRep_Fail);
     }
 
     void commit()
@@ -52,6 +61,7 @@ public:
 private:
     AtomicFile file_;
     std::exception_ptr failure_;
+    xercesc::XMLFormatter* formatter_ = nullptr;
 };
 
 xercesc::DOMImplementation& LoadAndSaveImplementation()
@@ -65,6 +75,14 @@ xercesc::DOMImplementation& LoadAndSaveImplementation()
     return *implementation;
 }
 
+RowLayout LayoutOf(xercesc::DOMLSSerializer& serializer)
+{
+    const xercesc::DOMConfiguration& configuration = *serializer.getDomConfig();
+    return {.prettyPrint = configuration.getParameter(XMLUni::fgDOMWRTFormatPrettyPrint) != nullptr,
+            .spaceFirstLevel = configuration.getParameter(XMLUni::fgDOMWRTXercesPrettyPrint) != nullptr,
+            .newLine = serializer.getNewLine()};
+}
+
 void Serialise(xercesc::DOMImplementation& implementation, const DOMDocument& document, AtomicTarget& target)
 {
     MyDOMErrorHandler messages;
@@ -74,6 +92,10 @@ void Serialise(xercesc::DOMImplementation& implementation, const DOMDocument& do
     for (const XMLCh* feature : {XMLUni::fgDOMWRTDiscardDefaultContent, XMLUni::fgDOMWRTFormatPrettyPrint})
         if (configuration.canSetParameter(feature, true))
             configuration.setParameter(feature, true);
+    // Xerces' own default, named so that the packed rows can be laid out for it.
+    serializer->setNewLine(RowLayout().newLine.c_str());
+    PackedRowsWriter rows(LayoutOf(*serializer), [&](XmlStringView markup) { target.writeMarkup(markup); });
+    serializer->setFilter(&rows);
 
     const Released<xercesc::DOMLSOutput> output(implementation.createLSOutput());
     output->setByteStream(&target);

@@ -5,16 +5,6 @@ namespace {
 
 using namespace testing;
 
-std::vector<std::string> ExampleNames()
-{
-    std::vector<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator(SourcePath("examples")))
-        if (file.path().extension() == ".xml" && file.path().stem().extension() != ".out")
-            names.push_back(file.path().stem().string());
-    std::ranges::sort(names);
-    return names;
-}
-
 class ExamplesTest : public ExportTest, public WithParamInterface<std::string> {
 protected:
     std::string outputWithoutTimeStamp() const { return WithValue(ReadText(outputFile), "TimeStamp", ""); }

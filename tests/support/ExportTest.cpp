@@ -2,6 +2,8 @@
 
 #include "utils/Text.h"
 
+#include <algorithm>
+
 namespace vkvr::test {
 namespace {
 
@@ -57,6 +59,16 @@ bool ExportTest::simulate(std::string_view deal, VKVR_ProgressCallback progress)
 bool ExportTest::calculateStats(std::string_view deal)
 {
     return run(Export::CalculateStats, deal);
+}
+
+std::vector<std::string> ExampleNames()
+{
+    std::vector<std::string> names;
+    for (const auto& file : fs::directory_iterator(SourcePath("examples")))
+        if (file.path().extension() == ".xml" && file.path().stem().extension() != ".out")
+            names.push_back(file.path().stem().string());
+    std::ranges::sort(names);
+    return names;
 }
 
 std::string Example(std::string_view name)

@@ -54,6 +54,9 @@ protected:
     Library library;
 };
 
+/// The names of the examples, without ".xml", in order.
+std::vector<std::string> ExampleNames();
+
 /// The text of examples/<name>.xml.
 std::string Example(std::string_view name);
 

@@ -1,6 +1,7 @@
 #include "adapters/output/PairLists.h"
 
 #include "utils/Numbers.h"
+#include "xml/ElementRows.h"
 #include "xml/ValueReaders.h"
 
 namespace vkvr {
@@ -12,11 +13,10 @@ constexpr std::string_view kPair = "Pair";
 
 void WritePairList(DOMElement& list, std::span<const double> values, int firstIndex)
 {
-    for (int index = firstIndex; const double value : values) {
-        DOMElement& pair = AppendElement(list, kPair);
-        SetAttribute(pair, "i", IntToString(index++));
-        SetNumberAttribute(pair, "v", value);
-    }
+    ElementRows pairs(kPair, {"i", "v"});
+    for (int index = firstIndex; const double value : values)
+        pairs.add({IntToString(index++), NumberAttributeText(kPair, "v", value)});
+    pairs.appendTo(list);
 }
 
 std::vector<double> ReadPairValues(const DOMElement* list)
