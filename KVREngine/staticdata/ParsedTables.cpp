@@ -1,6 +1,7 @@
 #include "staticdata/ParsedTables.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace vkvr {
 
@@ -13,13 +14,16 @@ const ParsedFile* ParsedTables::find(const std::string& directory, const std::st
     return entry != files_.end() && entry->second.content == content ? &entry->second.parsed : nullptr;
 }
 
-const ParsedFile& ParsedTables::keep(const std::string& directory, const std::string& fileName,
-                                     std::string content, ParsedFile parsed)
+void ParsedTables::offer(const std::string& directory, const std::string& fileName, std::string_view content,
+                         ParsedFile parsed)
 {
     enter(directory);
-    Entry& entry = files_[fileName];
-    entry = {std::move(content), std::move(parsed)};
-    return entry.parsed;
+    const std::size_t hash = std::hash<std::string_view>{}(content);
+    const auto [entry, isNew] = files_.try_emplace(fileName);
+    if (isNew || entry->second.offeredHash == hash)
+        entry->second = {std::string(content), std::move(parsed)};
+    else
+        entry->second.offeredHash = hash;
 }
 
 void ParsedTables::keepOnly(const std::string& directory, const StrVector& fileNames)

@@ -20,9 +20,11 @@ public:
     const ParsedFile* find(const std::string& directory, const std::string& fileName,
                            std::string_view content) const;
 
-    /// Replaces what was kept of the file, and forgets other directories.
-    const ParsedFile& keep(const std::string& directory, const std::string& fileName, std::string content,
-                           ParsedFile parsed);
+    /// Keeps a fresh parse when the file has none kept, or when the same content was offered the time
+    /// before. A file that is changed for one call, as by a fuzzer that rewrites a table and then puts it
+    /// back, leaves the parse kept before in place for its return. Forgets other directories.
+    void offer(const std::string& directory, const std::string& fileName, std::string_view content,
+               ParsedFile parsed);
 
     /// Forgets other directories, and the files of this one that are not named.
     void keepOnly(const std::string& directory, const StrVector& fileNames);
@@ -31,6 +33,8 @@ private:
     struct Entry {
         std::string content;
         ParsedFile parsed;
+        /// That of the content offered last and not kept; 0 for none.
+        std::size_t offeredHash = 0;
     };
 
     void enter(const std::string& directory);

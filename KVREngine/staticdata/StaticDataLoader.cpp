@@ -124,13 +124,15 @@ ParsedTables& ParsedCsvFiles()
 }
 
 /// Parses the file unless it was parsed from the same content before.
-const ParsedFile& Parsed(const std::string& directory, const std::string& fileName,
-                         const std::string& content, ParsedFile (*parse)(const std::string&, const Lines&),
-                         const Lines& lines)
+bool ApplyTable(const std::string& directory, const std::string& fileName, const std::string& content,
+                ParsedFile (*parse)(const std::string&, const Lines&), const Lines& lines)
 {
     if (const ParsedFile* kept = ParsedCsvFiles().find(directory, fileName, content))
-        return *kept;
-    return ParsedCsvFiles().keep(directory, fileName, content, parse(fileName, lines));
+        return kept->apply();
+    ParsedFile parsed = parse(fileName, lines);
+    const bool added = parsed.apply();
+    ParsedCsvFiles().offer(directory, fileName, content, std::move(parsed));
+    return added;
 }
 
 /// Empty for a file that cannot be read.
@@ -185,7 +187,7 @@ bool StaticDataLoader::LoadFile(const std::string& directory, const std::string&
     VKVR_LOG(LM_INFO, "%M %IParsed static data type %C\n", typeTag.c_str());
     for (const auto& [knownTag, parse] : kParsers)
         if (typeTag == knownTag)
-            return Parsed(directory, fileName, content, parse, lines).apply();
+            return ApplyTable(directory, fileName, content, parse, lines);
     FileGeneralWarning("No Handler for file " + fileName + ", type == " + typeTag + ".");
     return false;
 }

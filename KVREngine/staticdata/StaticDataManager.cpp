@@ -133,11 +133,11 @@ bool StaticDataManager::LoadXMLFile(const std::string& directory, const std::str
                      message.c_str());
         return false;
     }
-    const ParsedFile parsed = ReadStaticDataFromXml(document->getDocumentElement());
+    ParsedFile parsed = ReadStaticDataFromXml(document->getDocumentElement());
+    parsed.apply();
     // A file that the parser has anything to say about is parsed again each time.
     if (content && handler.parserMessages().empty())
-        ParsedXmlFiles().keep(directory, fileName, *content, parsed);
-    parsed.apply();
+        ParsedXmlFiles().offer(directory, fileName, *content, std::move(parsed));
     return ValidationManager::instance().IsValid();
 }
 

@@ -83,9 +83,11 @@ TEST_F(Store, AReloadGivesTheSameTablesAndWarningsAndSeesEveryRewrite)
         return log().substr(start);
     };
 
+    // A file that has changed is kept from its second parse on.
     const std::string first = reload();
     EXPECT_THAT(first,
                 AllOf(HasSubstr("RATES.csv, line 3: too few fields"), HasSubstr("Missing 'GLOBAL_BASE'")));
+    EXPECT_EQ(reload(), first);
     EXPECT_EQ(reload(), first);
     EXPECT_EQ(store.GetNameDoublePairs("RATES"), (NameDoublePairs{{"a", 1}}));
 
