@@ -3,7 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "staticdata/CsvRow.h"
-#include "staticdata/StaticDataManager.h"
+#include "staticdata/ParsedTables.h"
 #include "utils/Text.h"
 #include "validation/ValidationManager.h"
 
@@ -78,42 +78,62 @@ bool IsDataLine(std::string_view line)
     return !line.starts_with('@') && !line.starts_with("//");
 }
 
-void WarnOfLine(const std::string& fileName, std::size_t index, const char* problem)
+void WarnOfLine(ParsedFile& parsed, const std::string& fileName, std::size_t index, std::string_view problem)
 {
-    VKVR_LOG(LM_WARNING, "%M %I(%t) %s, line %d: %s\n", fileName.c_str(), static_cast<int>(index + 1),
-             problem);
+    parsed.logWarning(Concat({fileName, ", line ", std::to_string(index + 1), ": ", problem}));
 }
 
 template <class T, std::size_t kRequiredFields, void (*addRow)(CsvRow&, T&)>
-bool LoadTable(const std::string& fileName, const Lines& lines)
+ParsedFile ParseTable(const std::string& fileName, const Lines& lines)
 {
-    StaticData<T> table{StaticDataLoader::TableNameFromFile(fileName), {}};
+    ParsedFile parsed;
+    T table;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!IsDataLine(lines[i]))
             continue;
         CsvRow row(lines[i]);
         if (row.fieldsLeft() >= kRequiredFields)
-            addRow(row, table.data);
+            addRow(row, table);
         else if (row.fieldsLeft() > 0)
-            WarnOfLine(fileName, i, "too few fields; the line is ignored");
+            WarnOfLine(parsed, fileName, i, "too few fields; the line is ignored");
         if (row.lackedNumber())
-            WarnOfLine(fileName, i, "a field that is no number is read as 0");
+            WarnOfLine(parsed, fileName, i, "a field that is no number is read as 0");
     }
-    return StaticDataManager::instance().AddStaticData(std::move(table));
+    parsed.addTable(StaticDataLoader::TableNameFromFile(fileName), std::move(table));
+    return parsed;
 }
 
-constexpr std::pair<std::string_view, bool (*)(const std::string&, const Lines&)> kReaders[] = {
-    {"@NAME_DOUBLE_PAIRS", LoadTable<NameDoublePairs, 2, LoadNameDoublePairs>},
-    {"@NAME_STRING_PAIRS", LoadTable<NameStringPairs, 2, LoadNameStringPairs>},
-    {"@NAME_VEC_DOUBLE_PAIRS", LoadTable<NameVecDoublePairs, 1, LoadNameVecDoublePairs>},
-    {"@INT_VEC_DOUBLE_PAIRS", LoadTable<IntVecDoublePairs, 1, LoadIntVecDoublePairs>},
-    {"@DBL_VEC_DOUBLE_PAIRS", LoadTable<DblVecDoublePairs, 1, LoadDblVecDoublePairs>},
-    {"@DOUBLE_2D_ARRAY", LoadTable<Double2DArray, 0, LoadDouble2DArray>},
-    {"@DOUBLE_VECTOR", LoadTable<DoubleVector, 1, LoadDoubleVector>},
-    {"@STR_VECTOR", LoadTable<StrVector, 1, LoadStrVector>},
-    {"@NAME_MAP_STR_DOUBLE", LoadTable<NameMapStrDouble, 3, LoadNameMapStrDouble>},
-    {"@NAME_MAP_INT_DOUBLE", LoadTable<NameMapIntDouble, 3, LoadNameMapIntDouble>},
+constexpr std::pair<std::string_view, ParsedFile (*)(const std::string&, const Lines&)> kParsers[] = {
+    {"@NAME_DOUBLE_PAIRS", ParseTable<NameDoublePairs, 2, LoadNameDoublePairs>},
+    {"@NAME_STRING_PAIRS", ParseTable<NameStringPairs, 2, LoadNameStringPairs>},
+    {"@NAME_VEC_DOUBLE_PAIRS", ParseTable<NameVecDoublePairs, 1, LoadNameVecDoublePairs>},
+    {"@INT_VEC_DOUBLE_PAIRS", ParseTable<IntVecDoublePairs, 1, LoadIntVecDoublePairs>},
+    {"@DBL_VEC_DOUBLE_PAIRS", ParseTable<DblVecDoublePairs, 1, LoadDblVecDoublePairs>},
+    {"@DOUBLE_2D_ARRAY", ParseTable<Double2DArray, 0, LoadDouble2DArray>},
+    {"@DOUBLE_VECTOR", ParseTable<DoubleVector, 1, LoadDoubleVector>},
+    {"@STR_VECTOR", ParseTable<StrVector, 1, LoadStrVector>},
+    {"@NAME_MAP_STR_DOUBLE", ParseTable<NameMapStrDouble, 3, LoadNameMapStrDouble>},
+    {"@NAME_MAP_INT_DOUBLE", ParseTable<NameMapIntDouble, 3, LoadNameMapIntDouble>},
 };
+
+/// Kept for the life of the process, while the store is emptied after every call.
+ParsedTables& ParsedCsvFiles()
+{
+    static ParsedTables files;
+    return files;
+}
+
+/// Parses the file unless it was parsed from the same content before.
+bool ApplyTable(const std::string& directory, const std::string& fileName, const std::string& content,
+                ParsedFile (*parse)(const std::string&, const Lines&), const Lines& lines)
+{
+    if (const ParsedFile* kept = ParsedCsvFiles().find(directory, fileName, content))
+        return kept->apply();
+    ParsedFile parsed = parse(fileName, lines);
+    const bool added = parsed.apply();
+    ParsedCsvFiles().offer(directory, fileName, content, std::move(parsed));
+    return added;
+}
 
 /// Empty for a file that cannot be read.
 std::string ReadContent(const std::string& path)
@@ -140,15 +160,16 @@ Lines SplitLines(std::string_view content)
 unsigned StaticDataLoader::LoadDir(const std::string& directory)
 {
     VKVR_LOG(LM_TRACE, "%M %I(%t) StaticDataLoader::LoadDir trying [%s]...\n", directory.c_str());
-    unsigned count = 0;
+    StrVector fileNames;
     for (const std::string& entry : ListDirectory(NativePath(directory))) {
         const std::size_t dot = entry.find('.');
-        if (dot != std::string::npos && entry.substr(dot + 1) == "csv") {
-            ++count;
-            LoadFile(directory, entry);
-        }
+        if (dot != std::string::npos && entry.substr(dot + 1) == "csv")
+            fileNames.push_back(entry);
     }
-    return count;
+    ParsedCsvFiles().keepOnly(directory, fileNames);
+    for (const std::string& fileName : fileNames)
+        LoadFile(directory, fileName);
+    return static_cast<unsigned>(fileNames.size());
 }
 
 bool StaticDataLoader::LoadFile(const std::string& directory, const std::string& fileName)
@@ -164,9 +185,9 @@ bool StaticDataLoader::LoadFile(const std::string& directory, const std::string&
 
     const std::string typeTag = firstLine.substr(0, firstLine.find(','));
     VKVR_LOG(LM_INFO, "%M %IParsed static data type %C\n", typeTag.c_str());
-    for (const auto& [knownTag, load] : kReaders)
+    for (const auto& [knownTag, parse] : kParsers)
         if (typeTag == knownTag)
-            return load(fileName, lines);
+            return ApplyTable(directory, fileName, content, parse, lines);
     FileGeneralWarning("No Handler for file " + fileName + ", type == " + typeTag + ".");
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "staticdata/ParsedTables.h"
 #include "staticdata/StaticDataLoader.h"
 #include "staticdata/XmlTables.h"
 #include "utils/LookupResult.h"
@@ -9,6 +10,9 @@
 #include "utils/Text.h"
 #include "validation/ValidationManager.h"
 #include "xml/XmlHandler.h"
+
+#include <optional>
+#include <system_error>
 
 namespace vkvr {
 namespace {
@@ -59,6 +63,23 @@ const char* ReferenceFileName(RunMode mode)
     return nullptr;
 }
 
+/// Kept for the life of the process, while the store is emptied after every call.
+ParsedTables& ParsedXmlFiles()
+{
+    static ParsedTables files;
+    return files;
+}
+
+/// Nothing for a file that cannot be read; the parser then says why.
+std::optional<std::string> ContentOf(const std::string& path)
+{
+    try {
+        return ReadFile(path);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void StaticDataManager::ReadCSVDirectory(const std::string& directory)
@@ -97,14 +118,27 @@ void StaticDataManager::Reload()
 bool StaticDataManager::LoadXMLFile(const std::string& directory, const std::string& fileName)
 {
     const std::string path = NativePath(directory + fileName);
-    XmlHandler handler(XmlHandler::Validation::None);
-    const DOMDocument* document = handler.ParseDocument(path);
-    if (document != nullptr && document->getDocumentElement() != nullptr)
-        return LoadStaticDataFromXml(document->getDocumentElement());
+    const std::optional<std::string> content = ContentOf(path);
+    const ParsedFile* kept = content ? ParsedXmlFiles().find(directory, fileName, *content) : nullptr;
+    if (kept != nullptr) {
+        kept->apply();
+        return ValidationManager::instance().IsValid();
+    }
 
-    for (const std::string& message : handler.parserMessages())
-        VKVR_LOG(LM_WARNING, "%M %I(%t) No table was loaded from '%s'. %s\n", path.c_str(), message.c_str());
-    return false;
+    XmlHandler handler(XmlHandler::Validation::None);
+    const DOMDocument* document = handler.ParseDocument(path, content);
+    if (document == nullptr || document->getDocumentElement() == nullptr) {
+        for (const std::string& message : handler.parserMessages())
+            VKVR_LOG(LM_WARNING, "%M %I(%t) No table was loaded from '%s'. %s\n", path.c_str(),
+                     message.c_str());
+        return false;
+    }
+    ParsedFile parsed = ReadStaticDataFromXml(document->getDocumentElement());
+    parsed.apply();
+    // A file that the parser has anything to say about is parsed again each time.
+    if (content && handler.parserMessages().empty())
+        ParsedXmlFiles().offer(directory, fileName, *content, std::move(parsed));
+    return ValidationManager::instance().IsValid();
 }
 
 bool StaticDataManager::ReloadFile(const std::string& fileName)
@@ -113,7 +147,7 @@ bool StaticDataManager::ReloadFile(const std::string& fileName)
     return StaticDataLoader::LoadFile(csvDirectory(), fileName);
 }
 
-bool StaticDataManager::add(std::string name, Table table)
+bool StaticDataManager::add(std::string name, AnyTable table)
 {
     if (Has(name)) {
         VKVR_LOG(
@@ -126,9 +160,9 @@ bool StaticDataManager::add(std::string name, Table table)
     return tables_.emplace(std::move(name), std::move(table)).second;
 }
 
-const StaticDataManager::Table* StaticDataManager::find(std::string_view name) const
+const AnyTable* StaticDataManager::find(std::string_view name) const
 {
-    const Table* table = FindEntry(tables_, name);
+    const AnyTable* table = FindEntry(tables_, name);
     if (table == nullptr)
         FileGeneralWarning(Concat(
             {"[ STATIC DATA MANAGER ] failed to locate vector: no such name '", name, "', no such name."}));

@@ -5,7 +5,6 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace vkvr {
 
@@ -37,6 +36,7 @@ public:
     {
         return add(std::move(table.name), std::move(table.data));
     }
+    bool AddStaticData(std::string name, AnyTable table) { return add(std::move(name), std::move(table)); }
 
     /// An empty table for an unknown name (with a warning) or a table of another type (with a log line). The
     /// reference holds until the table is replaced or removed.
@@ -44,7 +44,7 @@ public:
     const T& GetStaticData(std::string_view name) const
     {
         static const T empty;
-        const Table* table = find(name);
+        const AnyTable* table = find(name);
         const T* rows = std::get_if<T>(table);
         if (table != nullptr && (rows == nullptr || rows->empty()))
             LogUselessTable(name);
@@ -92,21 +92,17 @@ public:
     // clang-format on
 
 private:
-    using Table = std::variant<NameDoublePairs, DoubleVector, StrVector, Double2DArray, NameVecDoublePairs,
-                               IntVecDoublePairs, DblVecDoublePairs, NameStringPairs, NameMapStrDouble,
-                               NameMapIntDouble>;
-
     static void LogUselessTable(std::string_view name);
 
-    bool add(std::string name, Table table);
-    const Table* find(std::string_view name) const;
+    bool add(std::string name, AnyTable table);
+    const AnyTable* find(std::string_view name) const;
     void ReadCSVDirectory(const std::string& directory);
     void ReadXMLDirectory(const std::string& directory);
 
     /// Each is empty until it has been seen to exist.
     std::string csvDirectory_;
     std::string xmlDirectory_;
-    NameMap<Table> tables_;
+    NameMap<AnyTable> tables_;
 };
 
 } // namespace vkvr

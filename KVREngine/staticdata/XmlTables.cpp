@@ -1,7 +1,5 @@
 #include "staticdata/XmlTables.h"
 
-#include "platform/Log.h"
-#include "staticdata/StaticDataManager.h"
 #include "utils/LookupResult.h"
 #include "utils/Text.h"
 #include "utils/Vocabulary.h"
@@ -51,72 +49,71 @@ constexpr std::pair<std::string_view, std::string_view> kTextMappings[] = {
 };
 constexpr std::string_view kBankRatingMapping = "tblBankIR";
 
-template <class T>
-void Register(std::string_view name, T data)
-{
-    StaticDataManager::instance().AddStaticData(StaticData<T>{std::string(name), std::move(data)});
-}
-
 /// A correlation table without entries does not replace the one in use.
 template <class T>
-void AddStaticDataFromMap(std::string_view name, T data)
+void AddTableFromMap(ParsedFile& parsed, std::string_view name, T data)
 {
     if (name.empty())
         return;
     if (data.empty())
-        FileGeneralWarning(Concat({"Missing '", name, "' static data, using default data"}));
+        parsed.fileWarning(Concat({"Missing '", name, "' static data, using default data"}));
     else
-        Register(name, std::move(data));
+        parsed.addTable(std::string(name), std::move(data));
 }
 
 /// An element that stands twice in the document is not read.
-const DOMElement* FindOnce(const ElementIndex& root, std::string_view name)
+const DOMElement* FindOnce(ParsedFile& parsed, const ElementIndex& root, std::string_view name)
 {
     const DOMElement* element = root.single(name);
     if (element == nullptr && root.first(name) != nullptr)
-        VKVR_LOG(LM_WARNING, "%M %I(%t) Ignored '%s': it is given more than once\n",
-                 std::string(name).c_str());
+        parsed.logWarning(Concat({"Ignored '", name, "': it is given more than once"}));
     return element;
 }
 
-void LoadCorrelationTables(const ElementIndex& root, const ElementIndex& section)
+void ReadCorrelationTables(ParsedFile& parsed, const ElementIndex& root, const ElementIndex& section)
 {
     NameMap<StrVector> nameLists;
     for (const CorrelationSource& source : kCorrelationSources) {
-        if (FindOnce(root, source.element) == nullptr)
+        if (FindOnce(parsed, root, source.element) == nullptr)
             continue;
         CorrelationTable read = ReadCorrelationTable(section.single(source.element),
                                                      GetMapOrEmpty(source.parentNames, nameLists));
         if (!source.names.empty())
             nameLists.emplace(source.names, read.names);
-        AddStaticDataFromMap(source.names, std::move(read.names));
-        AddStaticDataFromMap(source.parents, std::move(read.parents));
-        AddStaticDataFromMap(source.uplifts, std::move(read.uplifts));
+        AddTableFromMap(parsed, source.names, std::move(read.names));
+        AddTableFromMap(parsed, source.parents, std::move(read.parents));
+        AddTableFromMap(parsed, source.uplifts, std::move(read.uplifts));
     }
 }
 
-void LoadMappingTables(const ElementIndex& root, const ElementIndex& section)
+void ReadMappingTables(ParsedFile& parsed, const ElementIndex& root, const ElementIndex& section)
 {
     for (const auto& [element, name] : kTextMappings)
-        if (FindOnce(root, element) != nullptr)
-            Register(name, ReadStringMap(section.single(element)));
-    if (FindOnce(root, kBankRatingMapping) != nullptr)
-        Register(table::kUiBankIrMap, ReadNumberMap(section.single(kBankRatingMapping)));
+        if (FindOnce(parsed, root, element) != nullptr)
+            parsed.addTable(std::string(name), ReadStringMap(section.single(element)));
+    if (FindOnce(parsed, root, kBankRatingMapping) != nullptr)
+        parsed.addTable(std::string(table::kUiBankIrMap), ReadNumberMap(section.single(kBankRatingMapping)));
 }
 
 } // namespace
 
+ParsedFile ReadStaticDataFromXml(const ElementIndex& root)
+{
+    ParsedFile parsed;
+    const DOMElement* correlation = FindOnce(parsed, root, "Correl");
+    const DOMElement* mapping = FindOnce(parsed, root, "Mapping");
+    if (correlation != nullptr)
+        ReadCorrelationTables(parsed, root, correlation);
+    if (mapping != nullptr && correlation != nullptr)
+        ReadMappingTables(parsed, root, mapping);
+    else if (mapping != nullptr)
+        parsed.logWarning("Ignored 'Mapping': it is read only beside a 'Correl', even an empty one");
+    return parsed;
+}
+
 bool LoadStaticDataFromXml(const ElementIndex& root)
 {
-    const DOMElement* correlation = FindOnce(root, "Correl");
-    const DOMElement* mapping = FindOnce(root, "Mapping");
-    if (correlation != nullptr)
-        LoadCorrelationTables(root, correlation);
-    if (mapping != nullptr && correlation != nullptr)
-        LoadMappingTables(root, mapping);
-    else if (mapping != nullptr)
-        VKVR_LOG(LM_WARNING,
-                 "%M %I(%t) Ignored 'Mapping': it is read only beside a 'Correl', even an empty one\n");
+    ReadStaticDataFromXml(root).apply();
     return ValidationManager::instance().IsValid();
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 /// The ten shapes a reference table can have.
@@ -21,5 +22,10 @@ using IntVecDoublePairs = std::map<int, DoubleVector>;
 using DblVecDoublePairs = std::map<double, DoubleVector>;
 using NameMapStrDouble = NameMap<NameDoublePairs>;
 using NameMapIntDouble = NameMap<std::map<int, double>>;
+
+/// Any one of them, as the store holds it.
+using AnyTable =
+    std::variant<NameDoublePairs, DoubleVector, StrVector, Double2DArray, NameVecDoublePairs,
+                 IntVecDoublePairs, DblVecDoublePairs, NameStringPairs, NameMapStrDouble, NameMapIntDouble>;
 
 } // namespace vkvr

@@ -29,8 +29,10 @@ struct Refusal {
 /// The bytes of a file, read by us: Xerces would take the path for a URL, in the host's code page.
 class FileSource : public xercesc::MemBufInputSource {
 public:
-    explicit FileSource(const std::string& path)
-        : MemBufInputSource(nullptr, 0, ToXmlString(path).c_str()), content_(ReadFile(path))
+    explicit FileSource(const std::string& path) : FileSource(path, ReadFile(path)) {}
+
+    FileSource(const std::string& path, std::string content)
+        : MemBufInputSource(nullptr, 0, ToXmlString(path).c_str()), content_(std::move(content))
     {
         resetMemBufInputSource(reinterpret_cast<const XMLByte*>(content_.data()), content_.size());
     }
@@ -71,10 +73,10 @@ ConfinedParser::ConfinedParser(MyDOMErrorHandler& messages) : messages_(messages
 }
 
 template <class Work>
-void ConfinedParser::withSource(const std::string& path, Work&& work)
+void ConfinedParser::withSource(const std::string& path, std::optional<std::string> content, Work&& work)
 {
     try {
-        FileSource file(path);
+        FileSource file(path, content ? std::move(*content) : ReadFile(path));
         file.setCopyBufToStream(false);
         xercesc::Wrapper4InputSource source(&file, false);
         depth_ = 0;
@@ -96,7 +98,7 @@ void ConfinedParser::useSchema(const std::string& path)
         setParameter(XMLUni::fgXercesEntityResolver, resolver);
     };
     resolveWith(this);
-    withSource(path, [this](const xercesc::DOMLSInput& source) {
+    withSource(path, std::nullopt, [this](const xercesc::DOMLSInput& source) {
         loadGrammar(&source, xercesc::Grammar::SchemaGrammarType, true);
     });
     resolveWith(nullptr);
@@ -106,11 +108,11 @@ void ConfinedParser::useSchema(const std::string& path)
     schemaLoaded_ = !messages_.sawFatal();
 }
 
-xercesc::DOMDocument* ConfinedParser::parseFile(const std::string& path)
+xercesc::DOMDocument* ConfinedParser::parseFile(const std::string& path, std::optional<std::string> content)
 {
     xercesc::DOMDocument* document = nullptr;
     if (!messages_.sawFatal())
-        withSource(path, [&](const xercesc::DOMLSInput& source) {
+        withSource(path, std::move(content), [&](const xercesc::DOMLSInput& source) {
             parsed_ = true;
             document = parse(&source);
         });

@@ -5,6 +5,7 @@
 #include <xercesc/parsers/DOMLSParserImpl.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,10 @@ public:
     /// Validates every later document against this schema, which may include files that lie beside it.
     void useSchema(const std::string& path);
 
-    /// Null after a fatal error. The document belongs to the parser.
-    xercesc::DOMDocument* parseFile(const std::string& path);
+    /// Null after a fatal error. The document belongs to the parser. Given `content`, those bytes stand for
+    /// the file's.
+    xercesc::DOMDocument* parseFile(const std::string& path,
+                                    std::optional<std::string> content = std::nullopt);
 
     /// What is wrong with the document last parsed, one line per fault, each beginning "line N: ". Empty when
     /// its reading never began, as after an unusable schema or an unreadable file.
@@ -28,7 +31,7 @@ public:
 
 private:
     template <class Work>
-    void withSource(const std::string& path, Work&& work);
+    void withSource(const std::string& path, std::optional<std::string> content, Work&& work);
 
     xercesc::InputSource* resolveEntity(xercesc::XMLResourceIdentifier* resource) override;
     void doctypeDecl(const xercesc::DTDElementDecl& root, const XMLCh* publicId, const XMLCh* systemId,

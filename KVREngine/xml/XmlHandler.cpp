@@ -131,9 +131,9 @@ XmlHandler::XmlHandler(Validation validation)
 
 XmlHandler::~XmlHandler() = default;
 
-DOMDocument* XmlHandler::ParseDocument(const std::string& path)
+DOMDocument* XmlHandler::ParseDocument(const std::string& path, std::optional<std::string> content)
 {
-    return Guarded("reading '" + path + "'", [&] { return parser_->parseFile(path); });
+    return Guarded("reading '" + path + "'", [&] { return parser_->parseFile(path, std::move(content)); });
 }
 
 DOMElement* XmlHandler::ParseCleanRoot(const std::string& path)

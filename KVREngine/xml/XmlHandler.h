@@ -4,6 +4,7 @@
 #include "xml/MyDOMErrorHandler.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,8 @@ public:
     XmlHandler& operator=(const XmlHandler&) = delete;
 
     /// Null when the file cannot be read as XML. A document that breaks the schema is returned, with
-    /// messages.
-    DOMDocument* ParseDocument(const std::string& path);
+    /// messages. Given `content`, those bytes stand for the file's.
+    DOMDocument* ParseDocument(const std::string& path, std::optional<std::string> content = std::nullopt);
 
     /// What the parser reported, warnings included, in order.
     const std::vector<std::string>& parserMessages() const { return parserMessages_.messages(); }

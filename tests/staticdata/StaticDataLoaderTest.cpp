@@ -77,5 +77,22 @@ TEST_F(CsvLoader, OnlyFilesEndingInExactlyCsvAreLoaded)
     EXPECT_TRUE(StaticDataManager::instance().Has("A"));
 }
 
+TEST_F(CsvLoader, EachDirectoryGivesItsOwnTables)
+{
+    WriteText("one/t.csv", "@DOUBLE_VECTOR\n1\n");
+    WriteText("two/t.csv", "@DOUBLE_VECTOR\n2\n");
+    // The same relative directory seen from another working directory, as from another home, is another one.
+    const std::tuple<const char*, const char*, double> loads[] = {
+        {".", ".\\one\\", 1}, {".", ".\\two\\", 2}, {"one", ".", 1}, {"two", ".", 2}, {".", ".\\one\\", 1}};
+    const std::filesystem::path work = std::filesystem::current_path();
+    for (const auto& [folder, directory, value] : loads) {
+        std::filesystem::current_path(work / folder);
+        StaticDataLoader::LoadDir(directory);
+        EXPECT_EQ(StaticDataManager::instance().GetStaticData<DoubleVector>("T"), DoubleVector{value})
+            << folder << " " << directory;
+    }
+    std::filesystem::current_path(work);
+}
+
 } // namespace
 } // namespace vkvr

@@ -7,6 +7,8 @@
 namespace vkvr {
 namespace {
 
+using test::ReadText;
+using test::Replaced;
 using test::WriteText;
 using testing::AllOf;
 using testing::HasSubstr;
@@ -65,6 +67,39 @@ TEST_F(Store, TheRunModesFileOverridesTheCsvFilesUnlessItIsBroken)
         EXPECT_EQ(store.GetNameStringPairs("UI_COUNTRY_MAP").at("de"), source);
     }
     EXPECT_THAT(log(), HasSubstr("No table was loaded from '../StaticData/XML/StaticData.xml'"));
+}
+
+TEST_F(Store, AReloadGivesTheSameTablesAndWarningsAndSeesEveryRewrite)
+{
+    store.Reload();
+    const std::string csv = "../StaticData/CSV/RATES.csv";
+    const std::string xml = "../StaticData/XML/StaticData.xml";
+    WriteText(csv, "@NAME_DOUBLE_PAIRS\na,1\nb\n");
+    WriteText(xml, "<r><Correl><CTblRegion><CEL s='asia' av='1'/></CTblRegion><CTblGlobBase/></Correl></r>");
+    const auto reload = [&] {
+        store.RemoveAll();
+        const std::size_t start = log().size();
+        store.Reload();
+        return log().substr(start);
+    };
+
+    // A file that has changed is kept from its second parse on.
+    const std::string first = reload();
+    EXPECT_THAT(first,
+                AllOf(HasSubstr("RATES.csv, line 3: too few fields"), HasSubstr("Missing 'GLOBAL_BASE'")));
+    EXPECT_EQ(reload(), first);
+    EXPECT_EQ(reload(), first);
+    EXPECT_EQ(store.GetNameDoublePairs("RATES"), (NameDoublePairs{{"a", 1}}));
+
+    // Other bytes of the same size and time, as a host may write them within one tick of the clock.
+    for (const std::string& path : {csv, xml}) {
+        const auto time = std::filesystem::last_write_time(path);
+        WriteText(path, Replaced(ReadText(path), "1", "2"));
+        std::filesystem::last_write_time(path, time);
+    }
+    reload();
+    EXPECT_EQ(store.GetNameDoublePairs("RATES"), (NameDoublePairs{{"a", 2}}));
+    EXPECT_EQ(store.GetNameMapStrDouble("REGION_UPLIFT"), (NameMapStrDouble{{"abs", {{"asia", 2}}}}));
 }
 
 TEST_F(Store, AMissingDirectoryIsAnErrorUntilItAppears)
