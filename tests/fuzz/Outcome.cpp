@@ -57,21 +57,36 @@ bool IsRecordLabel(int field)
     return field == 0 || field == 3 || field == 9 || field == 18;
 }
 
+/// Calls `check` with each position of "nan" or "inf" in the text.
+template <class Check>
+void ForEachNonNumber(std::string_view text, Check check)
+{
+    for (const std::string_view word : {"nan", "inf"})
+        for (auto at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1))
+            check(at);
+}
+
+/// Only the attributes whose values hold a "nan" or an "inf" are looked at: a walk through every attribute of
+/// the histograms took a tenth of a simulation's input. A value holds no '"', so the quote before a word
+/// opens its value when an '=' precedes it.
 void CheckAttributes(std::string_view output, std::string_view deal)
 {
-    for (auto equals = output.find("=\""); equals != std::string_view::npos;
-         equals = output.find("=\"", equals + 2)) {
+    ForEachNonNumber(output, [&](std::size_t at) {
+        const auto opening = output.rfind('"', at);
+        if (opening == std::string_view::npos || opening == 0 || output[opening - 1] != '=')
+            return;
+        const auto equals = opening - 1;
         auto nameStart = equals;
         while (nameStart > 0 && (std::isalnum(static_cast<unsigned char>(output[nameStart - 1])) != 0 ||
                                  output[nameStart - 1] == '_'))
             --nameStart;
-        const auto valueEnd = output.find('"', equals + 2);
-        const std::string_view value = output.substr(equals + 2, valueEnd - equals - 2);
+        const auto valueEnd = output.find('"', opening + 1);
+        const std::string_view value = output.substr(opening + 1, valueEnd - opening - 1);
         const std::string_view pair = output.substr(nameStart, valueEnd + 1 - nameStart);
         if (NotFinite(value) && !IsLabel(output.substr(nameStart, equals - nameStart)) &&
             deal.find(pair) == std::string_view::npos)
             Fault("nan or inf in the output", pair);
-    }
+    });
 }
 
 void CheckRecords(std::string_view output)
@@ -80,6 +95,8 @@ void CheckRecords(std::string_view output)
     for (auto at = output.find(opening); at != std::string_view::npos; at = output.find(opening, at + 1)) {
         const auto start = at + opening.size();
         const std::string_view record = output.substr(start, output.find(closing, start) - start);
+        if (record.find("nan") == std::string_view::npos && record.find("inf") == std::string_view::npos)
+            continue;
         int field = 0;
         for (std::size_t from = 0; from <= record.size(); ++field) {
             const auto to = std::min(record.find('#', from), record.size());
@@ -92,8 +109,6 @@ void CheckRecords(std::string_view output)
 
 void CheckOutput(std::string_view output, std::string_view deal)
 {
-    if (output.find("nan") == std::string_view::npos && output.find("inf") == std::string_view::npos)
-        return; // Spares a walk through the histograms.
     CheckAttributes(output, deal);
     CheckRecords(output);
 }
