@@ -15,6 +15,12 @@ InternalAssetTerms MadeTimeDependent(InternalAssetTerms terms)
     return terms;
 }
 
+/// Any other asset defaults in month 0, or has a record that stands for every default.
+int SearchedMonths(const InternalAssetTerms& terms)
+{
+    return terms.timeDependent && terms.rating != rating::kDefault ? terms.simulationTerm : 0;
+}
+
 } // namespace
 
 LevelVector LossSeveritiesOf(const LevelVector& recoveryRates)
@@ -28,11 +34,12 @@ AssetInternal::AssetInternal(const InternalAssetTerms& terms)
     : timeDependent_(terms.timeDependent), inTranches_(!terms.participations.empty()),
       rating_(static_cast<std::int16_t>(terms.rating)),
       simulationTerm_(static_cast<std::int16_t>(terms.simulationTerm)), notional_(terms.notional),
-      shortcut_(terms.curves.defaultThresholds, terms.simulationTerm),
       lossSeverities_(LossSeveritiesOf(terms.recoveryRates)), curves_(terms.curves),
-      participations_(terms.participations), kind_(terms.kind), name_(terms.name), id_(terms.id),
-      issuer_(terms.issuer)
+      participations_(terms.participations),
+      countedThresholds_(CountedThresholds(terms.curves.defaultThresholds, SearchedMonths(terms))),
+      kind_(terms.kind), name_(terms.name), id_(terms.id), issuer_(terms.issuer)
 {
+    monthSearch_ = DefaultMonthSearch(countedThresholds_, static_cast<unsigned>(SearchedMonths(terms)));
     takeCurves();
     // For an asset that is not time-dependent, this record stands for every default.
     recordDefault(rating_ == rating::kDefault ? 0 : simulationTerm_);
@@ -67,8 +74,6 @@ void AssetInternal::trimToTerm()
 
 void AssetInternal::takeCurves()
 {
-    thresholds_ = curves_.defaultThresholds.values().data();
-    lastThresholdMonth_ = static_cast<std::uint16_t>(curves_.defaultThresholds.values().size() - 1);
     outstanding_ = curves_.outstanding.values().data();
     lastOutstandingMonth_ = static_cast<std::uint16_t>(curves_.outstanding.values().size() - 1);
 }

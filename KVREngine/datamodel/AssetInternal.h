@@ -75,28 +75,27 @@ public:
     void trimToTerm();
 
     /// Records the default that a latent value below thresholdAtTerm means.
-    void applyDefaultDraw(double draw) { applyDefault(searchDefaultMonth(draw).finish(), draw); }
+    void applyDefaultDraw(double draw) { applyDefault(defaultMonthOf(draw), draw); }
 
-    /// The two halves of applyDefaultDraw, for a caller that runs many searches side by side.
-    DefaultMonthSearch searchDefaultMonth(double draw) const
-    {
-        const bool needsSearch =
-            timeDependent_ && rating_ != rating::kDefault && !(shortcut_.firstThreshold() > draw);
-        const BisectionState afterShortcut =
-            shortcut_.firstSteps(static_cast<unsigned>(simulationTerm_), draw);
-        return {thresholds_, lastThresholdMonth_, needsSearch ? afterShortcut : BisectionState{0, 0}, draw};
-    }
+    /// The month of the default that a latent value below thresholdAtTerm means.
+    int defaultMonthOf(double draw) const { return monthSearch_.monthOf(draw); }
+    /// The first step of defaultMonthOf, for a caller that runs many searches side by side.
+    DefaultMonthStretch defaultStretchOf(double draw) const { return monthSearch_.stretchOf(draw); }
     virtual void applyDefault(int period, double draw);
 
     /// False when every default of the asset is the same, so that the record it starts with needs no update.
     virtual bool needsDefaultDraw() const { return true; }
 
     /// Hints that change no result. In a large portfolio, a default costs little but the waits for memory.
-    void prefetchForSearch() const { PrefetchRange(this, &shortcut_ + 1); }
+    void prefetchForSearch() const
+    {
+        Prefetch(this, static_cast<std::size_t>(reinterpret_cast<const char*>(&monthSearch_ + 1) -
+                                                reinterpret_cast<const char*>(this)));
+    }
     void prefetchForLosses() const
     {
         Prefetch(this);
-        PrefetchRange(&lossSeverities_, &lossSeverities_ + 1);
+        Prefetch(&lossSeverities_, sizeof(lossSeverities_));
     }
     void prefetchNotional(int month) const { Prefetch(outstandingIn(month)); }
 
@@ -150,28 +149,28 @@ private:
         return outstanding_ + std::min<unsigned>(static_cast<unsigned>(month), lastOutstandingMonth_);
     }
 
-    // What a default touches comes first: the search reads one cache line and the shortcut, the statistics
-    // that line and the severities.
+    // What a default touches comes first: the search reads the month search, the record of the default one
+    // cache line, and the statistics that line and the severities.
     bool timeDependent_;
     bool hasSpecialLosses_ = false;
     /// Spares most defaults a look at the participations, further on.
     bool inTranches_;
     std::int16_t rating_;
     std::int16_t simulationTerm_;
-    std::uint16_t lastThresholdMonth_ = 0;
     std::uint16_t lastOutstandingMonth_ = 0;
     int defaultPeriod_ = 0;
     double notional_;
     double notionalAtDefault_ = 0.0;
     /// The amount to which the loss severities apply.
     double exposure_ = 0.0;
-    /// Those of curves_, for a default to read without a detour.
-    const double* thresholds_ = nullptr;
+    /// That of curves_, for a default to read without a detour.
     const double* outstanding_ = nullptr;
-    DefaultMonthShortcut shortcut_;
+    DefaultMonthSearch monthSearch_;
     LevelVector lossSeverities_;
     AssetCurves curves_;
     Participations participations_;
+    /// What monthSearch_ reads.
+    Curve countedThresholds_;
 
     /// Of a default without recovery, or with the sovereign.
     LevelVector specialLosses_{};
