@@ -30,9 +30,11 @@ LevelVector LossSeveritiesOf(const LevelVector& recoveryRates)
     return severities;
 }
 
-AssetInternal::AssetInternal(const InternalAssetTerms& terms)
+AssetInternal::AssetInternal(const InternalAssetTerms& terms) : AssetInternal(terms, false) {}
+
+AssetInternal::AssetInternal(const InternalAssetTerms& terms, bool defaultsOnlyInPools)
     : timeDependent_(terms.timeDependent), inTranches_(!terms.participations.empty()),
-      rating_(static_cast<std::int16_t>(terms.rating)),
+      defaultsOnlyInPools_(defaultsOnlyInPools), rating_(static_cast<std::int16_t>(terms.rating)),
       simulationTerm_(static_cast<std::int16_t>(terms.simulationTerm)), notional_(terms.notional),
       lossSeverities_(LossSeveritiesOf(terms.recoveryRates)), curves_(terms.curves),
       participations_(terms.participations),
@@ -78,21 +80,8 @@ void AssetInternal::takeCurves()
     lastOutstandingMonth_ = static_cast<std::uint16_t>(curves_.outstanding.values().size() - 1);
 }
 
-void AssetInternal::recordDefault(int period)
+void AssetInternal::recordInTranches(int period)
 {
-    defaultPeriod_ = period;
-    notionalAtDefault_ = getNotional(period);
-    exposure_ = notionalAtDefault_;
-    hasSpecialLosses_ = false;
-}
-
-void AssetInternal::recordDefaultInPools(int period)
-{
-    if (!timeDependent_)
-        return;
-    recordDefault(period);
-    if (!inTranches_)
-        return;
     for (const Participation& participation : participations_)
         if (period <= participation.months)
             participation.tranche->addTrialLoss(lossSeverities_, participation.weight);
@@ -106,7 +95,7 @@ void AssetInternal::recordSpecialLosses(int period, double notional, const Level
     hasSpecialLosses_ = true;
 }
 
-void AssetInternal::applyDefault(int period, double draw)
+void AssetInternal::applyOtherDefault(int period, double draw)
 {
     recordDefaultInPools(period);
 
@@ -117,18 +106,13 @@ void AssetInternal::applyDefault(int period, double draw)
         specialLosses_.fill(notionalAtDefault_);
 }
 
-void AssetInternalCorp::applyDefault(int period, double /*draw*/)
-{
-    recordDefaultInPools(period);
-}
-
 AssetInternalPF::AssetInternalPF(const InternalAssetTerms& terms, const LevelVector& sovereignRecoveryRates,
                                  double sovereignExposure)
     : AssetInternal(MadeTimeDependent(terms)), sovereignSeverities_(LossSeveritiesOf(sovereignRecoveryRates)),
       sovereignExposure_(sovereignExposure)
 {}
 
-void AssetInternalPF::applyDefault(int period, double /*draw*/)
+void AssetInternalPF::applyOtherDefault(int period, double /*draw*/)
 {
     recordDefault(period);
 }

@@ -81,7 +81,15 @@ public:
     int defaultMonthOf(double draw) const { return monthSearch_.monthOf(draw); }
     /// The first step of defaultMonthOf, for a caller that runs many searches side by side.
     DefaultMonthStretch defaultStretchOf(double draw) const { return monthSearch_.stretchOf(draw); }
-    virtual void applyDefault(int period, double draw);
+    /// Records the asset's own default in the month found for its draw. Most are corporate or SME loans, and
+    /// they are spared a virtual call.
+    void applyDefault(int period, double draw)
+    {
+        if (defaultsOnlyInPools_)
+            recordDefaultInPools(period);
+        else
+            applyOtherDefault(period, draw);
+    }
 
     /// False when every default of the asset is the same, so that the record it starts with needs no update.
     virtual bool needsDefaultDraw() const { return true; }
@@ -126,7 +134,11 @@ public:
     bool operator==(const AssetInternal& other) const { return id_ == other.id_; }
 
 protected:
+    /// `defaultsOnlyInPools` for an asset whose own default has no other rule than recordDefaultInPools.
+    AssetInternal(const InternalAssetTerms& terms, bool defaultsOnlyInPools);
+
     virtual AssetInternal* copy() const { return new AssetInternal(*this); }
+    virtual void applyOtherDefault(int period, double draw);
 
     static LevelVector Times(LevelVector values, double factor)
     {
@@ -136,13 +148,27 @@ protected:
     }
 
     /// With the asset's own recoveries; the tranches in which it takes part bear the loss too.
-    void recordDefaultInPools(int period);
-    void recordDefault(int period);
+    void recordDefaultInPools(int period)
+    {
+        if (!timeDependent_)
+            return;
+        recordDefault(period);
+        if (inTranches_)
+            recordInTranches(period);
+    }
+    void recordDefault(int period)
+    {
+        defaultPeriod_ = period;
+        notionalAtDefault_ = getNotional(period);
+        exposure_ = notionalAtDefault_;
+        hasSpecialLosses_ = false;
+    }
     void recordSpecialLosses(int period, double notional, const LevelVector& losses);
 
 private:
     /// Points the fields that a default reads at the curves.
     void takeCurves();
+    void recordInTranches(int period);
 
     const double* outstandingIn(int month) const
     {
@@ -155,6 +181,7 @@ private:
     bool hasSpecialLosses_ = false;
     /// Spares most defaults a look at the participations, further on.
     bool inTranches_;
+    bool defaultsOnlyInPools_;
     std::int16_t rating_;
     std::int16_t simulationTerm_;
     std::uint16_t lastOutstandingMonth_ = 0;
@@ -183,9 +210,8 @@ private:
 /// Corporate assets and SME loans.
 class AssetInternalCorp final : public AssetInternal {
 public:
-    using AssetInternal::AssetInternal;
+    explicit AssetInternalCorp(const InternalAssetTerms& terms) : AssetInternal(terms, true) {}
 
-    void applyDefault(int period, double draw) override;
     bool needsDefaultDraw() const override { return isTimeDependent(); }
 
 private:
@@ -199,11 +225,11 @@ public:
     AssetInternalPF(const InternalAssetTerms& terms, const LevelVector& sovereignRecoveryRates,
                     double sovereignExposure);
 
-    void applyDefault(int period, double draw) override;
     void applySovereignDefault(int sovereignPeriod, int ownPeriod) override;
 
 private:
     AssetInternal* copy() const override { return new AssetInternalPF(*this); }
+    void applyOtherDefault(int period, double draw) override;
 
     LevelVector sovereignSeverities_;
     double sovereignExposure_;

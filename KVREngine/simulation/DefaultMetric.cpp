@@ -110,16 +110,17 @@ void SinglePeriodDefaultMetric::recordOwnDefaults(Latent latent)
     while (!waiting.empty()) {
         const auto batch = FirstBatchOf(waiting);
         waiting = waiting.subspan(batch.size());
-        for (const std::uint32_t upcoming : FirstBatchOf(waiting))
-            assets_[upcoming]->prefetchForSearch();
-        recordBatch(batch, latent);
+        recordBatch(batch, FirstBatchOf(waiting), latent);
     }
 }
 
 /// Each step waits for memory that the step before asks for, so each goes through the whole batch in turn.
-void SinglePeriodDefaultMetric::recordBatch(std::span<const std::uint32_t> batch, Latent latent)
+void SinglePeriodDefaultMetric::recordBatch(std::span<const std::uint32_t> batch,
+                                            std::span<const std::uint32_t> next, Latent latent)
 {
     for (std::size_t at = 0; at < batch.size(); ++at) {
+        if (at < next.size())
+            assets_[next[at]]->prefetchForSearch();
         stretches_[at] = assets_[batch[at]]->defaultStretchOf(latent[issuerIndex_[batch[at]]]);
         PrefetchStretch(stretches_[at]);
     }

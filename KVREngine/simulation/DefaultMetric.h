@@ -49,7 +49,8 @@ private:
     void findOwnDefaults(Latent latent);
     std::span<const std::uint32_t> selectDefaultsToRecord();
     void recordOwnDefaults(Latent latent);
-    void recordBatch(std::span<const std::uint32_t> batch, Latent latent);
+    void recordBatch(std::span<const std::uint32_t> batch, std::span<const std::uint32_t> next,
+                     Latent latent);
     void addSovereignLinkedDefaults(Latent latent);
 
     Handle<Correlation> correlation_;
