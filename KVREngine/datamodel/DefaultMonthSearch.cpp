@@ -1,5 +1,6 @@
 #include "datamodel/DefaultMonthSearch.h"
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -15,7 +16,7 @@ bool NeverFalls(const Curve& thresholds, int lastMonth)
     const std::span<const double> values = thresholds.values();
     if (std::ssize(values) <= lastMonth)
         return false;
-    if (lastMonth > 0 && values[0] != values[0])
+    if (lastMonth > 0 && std::isnan(values[0]))
         return false;
     for (int month = 1; month < lastMonth; ++month)
         if (!(values[month] >= values[month - 1]))
@@ -28,7 +29,7 @@ std::vector<double> DrawsWhereTheMonthMayChange(const Curve& thresholds, int las
 {
     std::vector<double> draws{-kInfinity, kInfinity};
     for (int month = 0; month < lastMonth; ++month)
-        if (thresholds[month] == thresholds[month])
+        if (!std::isnan(thresholds[month]))
             draws.push_back(thresholds[month]);
     std::ranges::sort(draws);
     draws.erase(std::unique(draws.begin(), draws.end()), draws.end());

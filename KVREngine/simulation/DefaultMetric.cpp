@@ -114,7 +114,8 @@ void SinglePeriodDefaultMetric::recordOwnDefaults(Latent latent)
     }
 }
 
-/// Each step waits for memory that the step before asks for, so each goes through the whole batch in turn.
+/// Each step waits for memory that the step before asks for, so each goes through the whole batch in turn;
+/// the first also asks for the next batch's searches.
 void SinglePeriodDefaultMetric::recordBatch(std::span<const std::uint32_t> batch,
                                             std::span<const std::uint32_t> next, Latent latent)
 {
