@@ -15,6 +15,12 @@ InternalAssetTerms MadeTimeDependent(InternalAssetTerms terms)
     return terms;
 }
 
+/// Any other asset defaults in month 0, or has a record that stands for every default.
+int SearchedMonths(const InternalAssetTerms& terms)
+{
+    return terms.timeDependent && terms.rating != rating::kDefault ? terms.simulationTerm : 0;
+}
+
 } // namespace
 
 LevelVector LossSeveritiesOf(const LevelVector& recoveryRates)
@@ -24,15 +30,18 @@ LevelVector LossSeveritiesOf(const LevelVector& recoveryRates)
     return severities;
 }
 
-AssetInternal::AssetInternal(const InternalAssetTerms& terms)
+AssetInternal::AssetInternal(const InternalAssetTerms& terms) : AssetInternal(terms, false) {}
+
+AssetInternal::AssetInternal(const InternalAssetTerms& terms, bool defaultsOnlyInPools)
     : timeDependent_(terms.timeDependent), inTranches_(!terms.participations.empty()),
-      rating_(static_cast<std::int16_t>(terms.rating)),
+      defaultsOnlyInPools_(defaultsOnlyInPools), rating_(static_cast<std::int16_t>(terms.rating)),
       simulationTerm_(static_cast<std::int16_t>(terms.simulationTerm)), notional_(terms.notional),
-      shortcut_(terms.curves.defaultThresholds, terms.simulationTerm),
       lossSeverities_(LossSeveritiesOf(terms.recoveryRates)), curves_(terms.curves),
-      participations_(terms.participations), kind_(terms.kind), name_(terms.name), id_(terms.id),
-      issuer_(terms.issuer)
+      participations_(terms.participations),
+      countedThresholds_(CountedThresholds(terms.curves.defaultThresholds, SearchedMonths(terms))),
+      kind_(terms.kind), name_(terms.name), id_(terms.id), issuer_(terms.issuer)
 {
+    monthSearch_ = DefaultMonthSearch(countedThresholds_, static_cast<unsigned>(SearchedMonths(terms)));
     takeCurves();
     // For an asset that is not time-dependent, this record stands for every default.
     recordDefault(rating_ == rating::kDefault ? 0 : simulationTerm_);
@@ -67,27 +76,12 @@ void AssetInternal::trimToTerm()
 
 void AssetInternal::takeCurves()
 {
-    thresholds_ = curves_.defaultThresholds.values().data();
-    lastThresholdMonth_ = static_cast<std::uint16_t>(curves_.defaultThresholds.values().size() - 1);
     outstanding_ = curves_.outstanding.values().data();
     lastOutstandingMonth_ = static_cast<std::uint16_t>(curves_.outstanding.values().size() - 1);
 }
 
-void AssetInternal::recordDefault(int period)
+void AssetInternal::recordInTranches(int period)
 {
-    defaultPeriod_ = period;
-    notionalAtDefault_ = getNotional(period);
-    exposure_ = notionalAtDefault_;
-    hasSpecialLosses_ = false;
-}
-
-void AssetInternal::recordDefaultInPools(int period)
-{
-    if (!timeDependent_)
-        return;
-    recordDefault(period);
-    if (!inTranches_)
-        return;
     for (const Participation& participation : participations_)
         if (period <= participation.months)
             participation.tranche->addTrialLoss(lossSeverities_, participation.weight);
@@ -101,7 +95,7 @@ void AssetInternal::recordSpecialLosses(int period, double notional, const Level
     hasSpecialLosses_ = true;
 }
 
-void AssetInternal::applyDefault(int period, double draw)
+void AssetInternal::applyOtherDefault(int period, double draw)
 {
     recordDefaultInPools(period);
 
@@ -112,18 +106,13 @@ void AssetInternal::applyDefault(int period, double draw)
         specialLosses_.fill(notionalAtDefault_);
 }
 
-void AssetInternalCorp::applyDefault(int period, double /*draw*/)
-{
-    recordDefaultInPools(period);
-}
-
 AssetInternalPF::AssetInternalPF(const InternalAssetTerms& terms, const LevelVector& sovereignRecoveryRates,
                                  double sovereignExposure)
     : AssetInternal(MadeTimeDependent(terms)), sovereignSeverities_(LossSeveritiesOf(sovereignRecoveryRates)),
       sovereignExposure_(sovereignExposure)
 {}
 
-void AssetInternalPF::applyDefault(int period, double /*draw*/)
+void AssetInternalPF::applyOtherDefault(int period, double /*draw*/)
 {
     recordDefault(period);
 }

@@ -75,28 +75,35 @@ public:
     void trimToTerm();
 
     /// Records the default that a latent value below thresholdAtTerm means.
-    void applyDefaultDraw(double draw) { applyDefault(searchDefaultMonth(draw).finish(), draw); }
+    void applyDefaultDraw(double draw) { applyDefault(defaultMonthOf(draw), draw); }
 
-    /// The two halves of applyDefaultDraw, for a caller that runs many searches side by side.
-    DefaultMonthSearch searchDefaultMonth(double draw) const
+    /// The month of the default that a latent value below thresholdAtTerm means.
+    int defaultMonthOf(double draw) const { return monthSearch_.monthOf(draw); }
+    /// The first step of defaultMonthOf, for a caller that runs many searches side by side.
+    DefaultMonthStretch defaultStretchOf(double draw) const { return monthSearch_.stretchOf(draw); }
+    /// Records the asset's own default in the month found for its draw. Most are corporate or SME loans, and
+    /// they are spared a virtual call.
+    void applyDefault(int period, double draw)
     {
-        const bool needsSearch =
-            timeDependent_ && rating_ != rating::kDefault && !(shortcut_.firstThreshold() > draw);
-        const BisectionState afterShortcut =
-            shortcut_.firstSteps(static_cast<unsigned>(simulationTerm_), draw);
-        return {thresholds_, lastThresholdMonth_, needsSearch ? afterShortcut : BisectionState{0, 0}, draw};
+        if (defaultsOnlyInPools_)
+            recordDefaultInPools(period);
+        else
+            applyOtherDefault(period, draw);
     }
-    virtual void applyDefault(int period, double draw);
 
     /// False when every default of the asset is the same, so that the record it starts with needs no update.
     virtual bool needsDefaultDraw() const { return true; }
 
     /// Hints that change no result. In a large portfolio, a default costs little but the waits for memory.
-    void prefetchForSearch() const { PrefetchRange(this, &shortcut_ + 1); }
+    void prefetchForSearch() const
+    {
+        Prefetch(this, static_cast<std::size_t>(reinterpret_cast<const char*>(&monthSearch_ + 1) -
+                                                reinterpret_cast<const char*>(this)));
+    }
     void prefetchForLosses() const
     {
         Prefetch(this);
-        PrefetchRange(&lossSeverities_, &lossSeverities_ + 1);
+        Prefetch(&lossSeverities_, sizeof(lossSeverities_));
     }
     void prefetchNotional(int month) const { Prefetch(outstandingIn(month)); }
 
@@ -127,7 +134,11 @@ public:
     bool operator==(const AssetInternal& other) const { return id_ == other.id_; }
 
 protected:
+    /// `defaultsOnlyInPools` for an asset whose own default has no other rule than recordDefaultInPools.
+    AssetInternal(const InternalAssetTerms& terms, bool defaultsOnlyInPools);
+
     virtual AssetInternal* copy() const { return new AssetInternal(*this); }
+    virtual void applyOtherDefault(int period, double draw);
 
     static LevelVector Times(LevelVector values, double factor)
     {
@@ -137,41 +148,56 @@ protected:
     }
 
     /// With the asset's own recoveries; the tranches in which it takes part bear the loss too.
-    void recordDefaultInPools(int period);
-    void recordDefault(int period);
+    void recordDefaultInPools(int period)
+    {
+        if (!timeDependent_)
+            return;
+        recordDefault(period);
+        if (inTranches_)
+            recordInTranches(period);
+    }
+    void recordDefault(int period)
+    {
+        defaultPeriod_ = period;
+        notionalAtDefault_ = getNotional(period);
+        exposure_ = notionalAtDefault_;
+        hasSpecialLosses_ = false;
+    }
     void recordSpecialLosses(int period, double notional, const LevelVector& losses);
 
 private:
     /// Points the fields that a default reads at the curves.
     void takeCurves();
+    void recordInTranches(int period);
 
     const double* outstandingIn(int month) const
     {
         return outstanding_ + std::min<unsigned>(static_cast<unsigned>(month), lastOutstandingMonth_);
     }
 
-    // What a default touches comes first: the search reads one cache line and the shortcut, the statistics
-    // that line and the severities.
+    // What a default touches comes first: the search reads the month search, the record of the default one
+    // cache line, and the statistics that line and the severities.
     bool timeDependent_;
     bool hasSpecialLosses_ = false;
     /// Spares most defaults a look at the participations, further on.
     bool inTranches_;
+    bool defaultsOnlyInPools_;
     std::int16_t rating_;
     std::int16_t simulationTerm_;
-    std::uint16_t lastThresholdMonth_ = 0;
     std::uint16_t lastOutstandingMonth_ = 0;
     int defaultPeriod_ = 0;
     double notional_;
     double notionalAtDefault_ = 0.0;
     /// The amount to which the loss severities apply.
     double exposure_ = 0.0;
-    /// Those of curves_, for a default to read without a detour.
-    const double* thresholds_ = nullptr;
+    /// That of curves_, for a default to read without a detour.
     const double* outstanding_ = nullptr;
-    DefaultMonthShortcut shortcut_;
+    DefaultMonthSearch monthSearch_;
     LevelVector lossSeverities_;
     AssetCurves curves_;
     Participations participations_;
+    /// What monthSearch_ reads.
+    Curve countedThresholds_;
 
     /// Of a default without recovery, or with the sovereign.
     LevelVector specialLosses_{};
@@ -184,9 +210,8 @@ private:
 /// Corporate assets and SME loans.
 class AssetInternalCorp final : public AssetInternal {
 public:
-    using AssetInternal::AssetInternal;
+    explicit AssetInternalCorp(const InternalAssetTerms& terms) : AssetInternal(terms, true) {}
 
-    void applyDefault(int period, double draw) override;
     bool needsDefaultDraw() const override { return isTimeDependent(); }
 
 private:
@@ -200,11 +225,11 @@ public:
     AssetInternalPF(const InternalAssetTerms& terms, const LevelVector& sovereignRecoveryRates,
                     double sovereignExposure);
 
-    void applyDefault(int period, double draw) override;
     void applySovereignDefault(int sovereignPeriod, int ownPeriod) override;
 
 private:
     AssetInternal* copy() const override { return new AssetInternalPF(*this); }
+    void applyOtherDefault(int period, double draw) override;
 
     LevelVector sovereignSeverities_;
     double sovereignExposure_;

@@ -4,106 +4,92 @@
 #include "platform/CacheLine.h"
 
 #include <array>
-#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace vkvr {
 
-/// The state of a bisection for the first month whose default threshold lies above a latent value: the
-/// default falls after month `survived`, and at most `width` months later.
-struct BisectionState {
-    unsigned survived;
-    unsigned width;
+/// The month that the model's bisection finds: the first month up to `lastMonth` whose default threshold lies
+/// above the draw, on a curve of any shape. Each step compares the middle month of those left.
+int BisectionMonth(const Curve& thresholds, int lastMonth, double draw);
 
-    /// The month that the next step compares.
-    unsigned middle() const { return survived + width / 2; }
+/// The thresholds that give, counted, the months of the bisection on any curve: the month found for a draw is
+/// the number of months before `lastMonth` whose threshold here does not lie above it. A curve that never
+/// falls is its own; on any other the bisection skips months, and each month here takes the lowest draw from
+/// which the bisection finds a later one. There is one value more than `lastMonth`, for a search to read.
+Curve CountedThresholds(const Curve& thresholds, int lastMonth);
 
-    /// One step, without a branch: no processor can guess who defaults when.
-    void narrow(bool isLater)
-    {
-        const unsigned half = width / 2;
-        const unsigned later = isLater ? 1 : 0;
-        survived += half * later;
-        width = half + (width & later);
-    }
+/// Where a draw's month lies: it is `first` plus the number of the `months` thresholds from `thresholds` on
+/// that do not lie above the draw.
+struct DefaultMonthStretch {
+    const double* thresholds;
+    unsigned first;
+    unsigned months;
+    double draw;
 };
 
-/// The thresholds that the first steps of one asset's bisection compare, in the order of the steps (the step
-/// after entry i compares entry 2i or 2i + 1), with the threshold of month 0 in front: two neighbouring cache
-/// lines in place of one for every step. The steps and their outcomes are those of the bisection on the curve
-/// itself, whatever its shape.
-class alignas(kCacheLine) DefaultMonthShortcut {
+/// The search for a default month in counted thresholds, in two steps that each read one or two cache lines:
+/// evenly spaced thresholds, kept here, tell the stretch of the curve in which the month lies, and a
+/// bisection of that stretch finds it. Without a branch, since no processor can guess who defaults when.
+class alignas(kCacheLine) DefaultMonthSearch {
 public:
-    static constexpr unsigned kSteps = 4;
+    static constexpr unsigned kFences = 14;
+    /// Enough for stretches of up to 32 months, and so for terms of up to 480.
+    static constexpr unsigned kStretchSteps = 5;
 
-    DefaultMonthShortcut() = default;
-    DefaultMonthShortcut(const Curve& thresholds, int lastMonth);
-
-    double firstThreshold() const { return thresholds_[0]; }
-
-    /// Takes the first steps for a draw that is not below the threshold of month 0.
-    BisectionState firstSteps(unsigned lastMonth, double draw) const
-    {
-        BisectionState state{.survived = 0, .width = lastMonth};
-        unsigned step = 1;
-        for (unsigned taken = 0; taken < kSteps; ++taken) {
-            const bool isLater = !(thresholds_[step] > draw);
-            state.narrow(isLater);
-            step = 2 * step + (isLater ? 1 : 0);
-        }
-        return state;
-    }
-
-private:
-    void fill(const Curve& thresholds, BisectionState state, unsigned step);
-
-    std::array<double, std::size_t{1} << kSteps> thresholds_{};
-};
-
-/// The bisection for the first month whose default threshold lies above a latent value. The steps that the
-/// shortcut does not hold wait for memory, so the caller narrows many searches in turn.
-class DefaultMonthSearch {
-public:
     DefaultMonthSearch() = default;
+    /// Searches the first `months` of counted thresholds, which must outlive the search; 0 months give month
+    /// 0 for every draw.
+    DefaultMonthSearch(const Curve& counted, unsigned months);
 
-    /// Goes on from a state that the first steps of a shortcut left, or from {0, last month}. Unless the
-    /// width is 0, the threshold of the month survived must not lie above the draw. The thresholds, of months
-    /// 0 to `lastKnown`, must outlive the search.
-    DefaultMonthSearch(const double* thresholds, unsigned lastKnown, BisectionState state, double draw)
-        : thresholds_(thresholds), draw_(draw), lastKnown_(lastKnown), state_(state)
+    DefaultMonthStretch stretchOf(double draw) const
     {
-        Prefetch(at(state_.middle()));
+        // Two fences at a time; a fence above the draw gives a lane of all ones, which is -1.
+        using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+        using PairCount = std::int64_t __attribute__((vector_size(2 * sizeof(double))));
+        PairCount above{};
+        for (unsigned fence = 0; fence < kFences; fence += 2) {
+            Pair pair;
+            std::memcpy(&pair, &fences_[fence], sizeof(pair));
+            above += pair > draw;
+        }
+        const auto passed = static_cast<unsigned>(static_cast<std::int64_t>(kFences) + above[0] + above[1]);
+        // Only a draw of +inf or nan passes fences past the last month, and every month counts for it.
+        const unsigned first = std::min(passed * stride_, months_);
+        return {.thresholds = thresholds_ + first,
+                .first = first,
+                .months = std::min(stride_, months_ - first),
+                .draw = draw};
     }
 
-    DefaultMonthSearch(const Curve& thresholds, BisectionState state, double draw)
-        : DefaultMonthSearch(thresholds.values().data(),
-                             static_cast<unsigned>(thresholds.values().size()) - 1, state, draw)
-    {}
-
-    bool isOpen() const { return state_.width > 1; }
-
-    /// At most this many steps are left.
-    unsigned stepsLeft() const { return std::bit_width(std::max(state_.width, 1U) - 1); }
-
-    /// Changes nothing once the search is no longer open.
-    void narrow() { state_.narrow(!(*at(state_.middle()) > draw_)); }
-
-    /// Takes whatever steps are left.
-    int finish()
+    static int MonthIn(const DefaultMonthStretch& stretch)
     {
-        while (isOpen())
-            narrow();
-        return static_cast<int>(state_.survived + state_.width);
+        const double* survived = stretch.thresholds;
+        unsigned width = stretch.months;
+        for (unsigned step = 0; step < kStretchSteps; ++step) {
+            const unsigned half = width / 2;
+            survived += !(survived[half] > stretch.draw) ? half : 0;
+            width -= half;
+        }
+        const unsigned last = width > 0 && !(*survived > stretch.draw) ? 1 : 0;
+        return static_cast<int>(stretch.first + (survived - stretch.thresholds) + last);
     }
 
-    double draw() const { return draw_; }
+    int monthOf(double draw) const { return MonthIn(stretchOf(draw)); }
 
 private:
-    const double* at(unsigned month) const { return thresholds_ + std::min(month, lastKnown_); }
-
     const double* thresholds_ = nullptr;
-    double draw_ = 0.0;
-    unsigned lastKnown_ = 0;
-    BisectionState state_{};
+    std::uint32_t months_ = 0;
+    std::uint32_t stride_ = 0;
+    /// The thresholds of months stride, 2 stride, ...; +inf past the last month.
+    std::array<double, kFences> fences_{};
 };
+
+/// Asks for the cache lines of the stretch.
+inline void PrefetchStretch(const DefaultMonthStretch& stretch)
+{
+    Prefetch(stretch.thresholds);
+    Prefetch(stretch.thresholds + stretch.months);
+}
 
 } // namespace vkvr

@@ -17,16 +17,6 @@ std::span<const std::uint32_t> FirstBatchOf(std::span<const std::uint32_t> asset
     return assets.first(std::min(kBatchSize, assets.size()));
 }
 
-void FinishSideBySide(std::span<DefaultMonthSearch> searches)
-{
-    unsigned steps = 0;
-    for (const DefaultMonthSearch& search : searches)
-        steps = std::max(steps, search.stepsLeft());
-    for (; steps > 0; --steps)
-        for (DefaultMonthSearch& search : searches)
-            search.narrow();
-}
-
 Handle<Correlation> CreateCorrelation(CorrelationKind model, const Issuers& issuers)
 {
     if (model != CorrelationKind::FactorModel) {
@@ -52,7 +42,8 @@ Handle<DefaultMetric> CreateSinglePeriodDefaultMetric(CorrelationKind model,
 SinglePeriodDefaultMetric::SinglePeriodDefaultMetric(const PortfolioInternal& portfolio,
                                                      const Handle<Correlation>& correlation)
     : correlation_(correlation), defaultedIndex_(portfolio.assets().size()),
-      defaulted_(portfolio.assets().size()), toRecord_(portfolio.assets().size()), searches_(kBatchSize)
+      defaulted_(portfolio.assets().size()), toRecord_(portfolio.assets().size()), stretches_(kBatchSize),
+      months_(kBatchSize)
 {
     for (const auto& asset : portfolio.assets()) {
         assets_.push_back(asset.get());
@@ -119,22 +110,27 @@ void SinglePeriodDefaultMetric::recordOwnDefaults(Latent latent)
     while (!waiting.empty()) {
         const auto batch = FirstBatchOf(waiting);
         waiting = waiting.subspan(batch.size());
-        for (const std::uint32_t upcoming : FirstBatchOf(waiting))
-            assets_[upcoming]->prefetchForSearch();
-        recordBatch(batch, latent);
+        recordBatch(batch, FirstBatchOf(waiting), latent);
     }
 }
 
-void SinglePeriodDefaultMetric::recordBatch(std::span<const std::uint32_t> batch, Latent latent)
+/// Each step waits for memory that the step before asks for, so each goes through the whole batch in turn;
+/// the first also asks for the next batch's searches.
+void SinglePeriodDefaultMetric::recordBatch(std::span<const std::uint32_t> batch,
+                                            std::span<const std::uint32_t> next, Latent latent)
 {
-    const std::span<DefaultMonthSearch> searches = std::span(searches_).first(batch.size());
+    for (std::size_t at = 0; at < batch.size(); ++at) {
+        if (at < next.size())
+            assets_[next[at]]->prefetchForSearch();
+        stretches_[at] = assets_[batch[at]]->defaultStretchOf(latent[issuerIndex_[batch[at]]]);
+        PrefetchStretch(stretches_[at]);
+    }
+    for (std::size_t at = 0; at < batch.size(); ++at) {
+        months_[at] = DefaultMonthSearch::MonthIn(stretches_[at]);
+        assets_[batch[at]]->prefetchNotional(months_[at]);
+    }
     for (std::size_t at = 0; at < batch.size(); ++at)
-        searches[at] = assets_[batch[at]]->searchDefaultMonth(latent[issuerIndex_[batch[at]]]);
-    FinishSideBySide(searches);
-    for (std::size_t at = 0; at < batch.size(); ++at)
-        assets_[batch[at]]->prefetchNotional(searches[at].finish());
-    for (std::size_t at = 0; at < batch.size(); ++at)
-        assets_[batch[at]]->applyDefault(searches[at].finish(), searches[at].draw());
+        assets_[batch[at]]->applyDefault(months_[at], stretches_[at].draw);
 }
 
 int SinglePeriodDefaultMetric::ownDefaultMonth(std::size_t asset, Latent latent) const

@@ -49,7 +49,8 @@ private:
     void findOwnDefaults(Latent latent);
     std::span<const std::uint32_t> selectDefaultsToRecord();
     void recordOwnDefaults(Latent latent);
-    void recordBatch(std::span<const std::uint32_t> batch, Latent latent);
+    void recordBatch(std::span<const std::uint32_t> batch, std::span<const std::uint32_t> next,
+                     Latent latent);
     void addSovereignLinkedDefaults(Latent latent);
 
     Handle<Correlation> correlation_;
@@ -68,9 +69,9 @@ private:
     std::size_t defaultedCount_ = 0;
     /// Room for those of the defaulted whose record depends on the draw.
     UnsharedVector<std::uint32_t> toRecord_;
-    /// The searches of one batch; kept from batch to batch, since clearing them would cost a default's worth
-    /// of work in a small pool.
-    UnsharedVector<DefaultMonthSearch> searches_;
+    /// The searches of one batch: where each month lies, then the month.
+    UnsharedVector<DefaultMonthStretch> stretches_;
+    UnsharedVector<int> months_;
 };
 
 /// Files an error and throws for a correlation model that does not exist.

@@ -3,6 +3,7 @@
 #include "support/ExportTest.h"
 #include "support/ModelTest.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -26,15 +27,6 @@ int PlainBisection(const Curve& thresholds, int lastMonth, double draw)
     return high;
 }
 
-int SearchWithShortcut(const Curve& thresholds, const DefaultMonthShortcut& shortcut, int lastMonth,
-                       double draw)
-{
-    if (shortcut.firstThreshold() > draw)
-        return 0;
-    const BisectionState afterShortcut = shortcut.firstSteps(static_cast<unsigned>(lastMonth), draw);
-    return DefaultMonthSearch(thresholds, afterShortcut, draw).finish();
-}
-
 /// Each threshold, the numbers on either side of it, and the ends.
 std::vector<double> DrawsThatMatter(const Curve& thresholds)
 {
@@ -47,13 +39,25 @@ std::vector<double> DrawsThatMatter(const Curve& thresholds)
     return draws;
 }
 
+/// Counts through every combination of digits below `base`; false after the last.
+bool NextCombination(std::vector<std::size_t>& digits, std::size_t base)
+{
+    for (std::size_t& digit : digits) {
+        if (++digit < base)
+            return true;
+        digit = 0;
+    }
+    return false;
+}
+
 /// One failure at most for each curve, with the first draw whose months differ.
 void ExpectSameMonths(const Curve& thresholds, int lastMonth)
 {
-    const DefaultMonthShortcut shortcut(thresholds, lastMonth);
+    const Curve counted = CountedThresholds(thresholds, lastMonth);
+    const DefaultMonthSearch search(counted, static_cast<unsigned>(lastMonth));
     for (const double draw : DrawsThatMatter(thresholds)) {
         const int plain = PlainBisection(thresholds, lastMonth, draw);
-        if (SearchWithShortcut(thresholds, shortcut, lastMonth, draw) != plain) {
+        if (search.monthOf(draw) != plain) {
             ADD_FAILURE() << "draw " << draw << ", last month " << lastMonth << ", "
                           << thresholds.values().size() << " months: not month " << plain;
             return;
@@ -83,7 +87,7 @@ protected:
         return compared.size();
     }
 
-    /// Through the asset's own shortcut and term, as a trial searches: at each threshold up to the term and
+    /// Through the asset's own search and term, as a trial searches: at each threshold up to the term and
     /// just below it.
     static void expectTheAssetSearchesAlike(const AssetInternal& asset)
     {
@@ -94,7 +98,7 @@ protected:
             const double threshold = thresholds[static_cast<int>(month)];
             for (const double draw : {threshold, std::nextafter(threshold, -HUGE_VAL)}) {
                 const int plain = PlainBisection(thresholds, lastMonth, draw);
-                if (asset.searchDefaultMonth(draw).finish() != plain) {
+                if (asset.defaultMonthOf(draw) != plain) {
                     ADD_FAILURE() << "an asset with last month " << lastMonth << " at draw " << draw
                                   << ": not month " << plain;
                     return;
@@ -160,10 +164,27 @@ TEST_F(DefaultMonthSearchTest, FindsTheMonthOfThePlainBisectionOnRandomCurvesOfA
         const int lastMonth = lastMonths(engine);
         ExpectSameMonths(RandomCurve(engine, lastMonth), lastMonth);
     }
-    // Terms too short for the shortcut's steps.
+    // Terms shorter than the evenly spaced thresholds.
     for (int lastMonth = 0; lastMonth < 9; ++lastMonth)
         ExpectSameMonths(Curve(std::vector<double>{-3.0, -2.0, -2.0, -1.0, -1.0, -1.0, 0.5, 0.5, 2.0}),
                          lastMonth);
+}
+
+/// The bisection takes every threshold that is not above the draw as survived, nan among them.
+TEST_F(DefaultMonthSearchTest, FindsTheMonthOfThePlainBisectionOnEveryShortCurveOfSpecialValues)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const std::array values{std::nan(""), -kInfinity, -1.0, 0.0, 1.0, kInfinity};
+    for (int months = 1; months <= 4; ++months) {
+        std::vector<std::size_t> digits(static_cast<std::size_t>(months), 0);
+        do {
+            std::vector<double> curve;
+            for (const std::size_t digit : digits)
+                curve.push_back(values[digit]);
+            for (int lastMonth = 0; lastMonth <= months + 1; ++lastMonth)
+                ExpectSameMonths(Curve(curve), lastMonth);
+        } while (NextCombination(digits, values.size()));
+    }
 }
 
 } // namespace
