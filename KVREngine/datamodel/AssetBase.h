@@ -127,7 +127,13 @@ public:
     /// Computed at the first call, which must come after the concentration stresses have been handed out.
     const AssetCurves& simulationCurves(CurvePool& pool);
 
-    Handle<AssetInternal> createInternalAsset(const AssetCurves& curves) const;
+    /// Likewise: what a default reads of the asset in every thread.
+    const std::shared_ptr<const AssetDefaultTerms>& sharedDefaultTerms(CurvePool& pool);
+
+    /// `defaultTerms` are those of sharedDefaultTerms, or none for an asset that makes its own.
+    Handle<AssetInternal>
+    createInternalAsset(const AssetCurves& curves,
+                        std::shared_ptr<const AssetDefaultTerms> defaultTerms = {}) const;
 
     /// The companion that defaults when the sovereign of this project does; empty for any other asset.
     Handle<AssetInternal> createInternalAssetPF(const Handle<Issuer>& sovereign) const;
@@ -155,10 +161,12 @@ private:
     void deriveProbabilities();
     void deriveRatingFigures();
     bool canLoseEverything() const;
+    InternalAssetTerms internalTerms(const AssetCurves& curves) const;
 
     AssetParts parts_;
     Figures figures_;
     std::optional<AssetCurves> curves_;
+    std::shared_ptr<const AssetDefaultTerms> defaultTerms_;
 };
 
 using Assets = std::vector<Handle<AssetBase>>;

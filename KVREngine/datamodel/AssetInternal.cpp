@@ -30,18 +30,29 @@ LevelVector LossSeveritiesOf(const LevelVector& recoveryRates)
     return severities;
 }
 
+std::shared_ptr<const AssetDefaultTerms> MakeDefaultTerms(const InternalAssetTerms& terms, CurvePool& pool)
+{
+    const int months = SearchedMonths(terms);
+    // Most curves never fall and are their own counted thresholds, which the pool then holds already.
+    const Curve counted = pool.share(CountedThresholds(terms.curves.defaultThresholds, months));
+    return std::shared_ptr<const AssetDefaultTerms>(
+        new AssetDefaultTerms(counted, static_cast<unsigned>(months), LossSeveritiesOf(terms.recoveryRates)));
+}
+
 AssetInternal::AssetInternal(const InternalAssetTerms& terms) : AssetInternal(terms, false) {}
 
 AssetInternal::AssetInternal(const InternalAssetTerms& terms, bool defaultsOnlyInPools)
     : timeDependent_(terms.timeDependent), inTranches_(!terms.participations.empty()),
       defaultsOnlyInPools_(defaultsOnlyInPools), rating_(static_cast<std::int16_t>(terms.rating)),
       simulationTerm_(static_cast<std::int16_t>(terms.simulationTerm)), notional_(terms.notional),
-      lossSeverities_(LossSeveritiesOf(terms.recoveryRates)), curves_(terms.curves),
-      participations_(terms.participations),
-      countedThresholds_(CountedThresholds(terms.curves.defaultThresholds, SearchedMonths(terms))),
+      curves_(terms.curves), participations_(terms.participations), sharedTerms_(terms.defaultTerms),
       kind_(terms.kind), name_(terms.name), id_(terms.id), issuer_(terms.issuer)
 {
-    monthSearch_ = DefaultMonthSearch(countedThresholds_, static_cast<unsigned>(SearchedMonths(terms)));
+    if (!sharedTerms_) {
+        CurvePool own;
+        sharedTerms_ = MakeDefaultTerms(terms, own);
+    }
+    shared_ = sharedTerms_.get();
     takeCurves();
     // For an asset that is not time-dependent, this record stands for every default.
     recordDefault(rating_ == rating::kDefault ? 0 : simulationTerm_);
@@ -84,7 +95,7 @@ void AssetInternal::recordInTranches(int period)
 {
     for (const Participation& participation : participations_)
         if (period <= participation.months)
-            participation.tranche->addTrialLoss(lossSeverities_, participation.weight);
+            participation.tranche->addTrialLoss(shared_->lossSeverities, participation.weight);
 }
 
 void AssetInternal::recordSpecialLosses(int period, double notional, const LevelVector& losses)

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "datamodel/DefaultMonthSearch.h"
+#include "datamodel/AssetDefaultTerms.h"
 #include "datamodel/InnerCdo.h"
 #include "datamodel/Issuer.h"
 #include "math/Curve.h"
 #include "platform/CacheLine.h"
 #include "platform/TrialMemory.h"
+
+#include <memory>
 
 namespace vkvr {
 
@@ -37,7 +39,12 @@ struct InternalAssetTerms {
     AssetCurves curves;
     LevelVector recoveryRates;
     Participations participations{};
+    /// Shared by the asset's copies in every thread; an asset given none makes its own.
+    std::shared_ptr<const AssetDefaultTerms> defaultTerms{};
 };
+
+/// Made once per asset, before any thread simulates it. Equal counted thresholds are kept once in `pool`.
+std::shared_ptr<const AssetDefaultTerms> MakeDefaultTerms(const InternalAssetTerms& terms, CurvePool& pool);
 
 /// An asset as one worker thread simulates it: fixed terms, and the record of its default in the current
 /// trial. The record is not reset between trials, so it means something only for an asset that has just
@@ -61,7 +68,9 @@ public:
     /// False for an asset whose default month is always the same.
     bool isTimeDependent() const { return timeDependent_; }
     const Curve& getDefaultThresholds() const { return curves_.defaultThresholds; }
-    const LevelVector& getLossSeverities() const { return lossSeverities_; }
+    const LevelVector& getLossSeverities() const { return shared_->lossSeverities; }
+    /// What every thread reads of the asset; it lives as long as the asset.
+    const AssetDefaultTerms& defaultTerms() const { return *shared_; }
     std::string getDescription() const { return {}; }
 
     /// The notional outstanding in the month, and in each month that is known.
@@ -78,9 +87,7 @@ public:
     void applyDefaultDraw(double draw) { applyDefault(defaultMonthOf(draw), draw); }
 
     /// The month of the default that a latent value below thresholdAtTerm means.
-    int defaultMonthOf(double draw) const { return monthSearch_.monthOf(draw); }
-    /// The first step of defaultMonthOf, for a caller that runs many searches side by side.
-    DefaultMonthStretch defaultStretchOf(double draw) const { return monthSearch_.stretchOf(draw); }
+    int defaultMonthOf(double draw) const { return shared_->monthSearch.monthOf(draw); }
     /// Records the asset's own default in the month found for its draw. Most are corporate or SME loans, and
     /// they are spared a virtual call.
     void applyDefault(int period, double draw)
@@ -95,15 +102,11 @@ public:
     virtual bool needsDefaultDraw() const { return true; }
 
     /// Hints that change no result. In a large portfolio, a default costs little but the waits for memory.
-    void prefetchForSearch() const
-    {
-        Prefetch(this, static_cast<std::size_t>(reinterpret_cast<const char*>(&monthSearch_ + 1) -
-                                                reinterpret_cast<const char*>(this)));
-    }
+    void prefetchRecord() const { Prefetch(this); }
     void prefetchForLosses() const
     {
         Prefetch(this);
-        Prefetch(&lossSeverities_, sizeof(lossSeverities_));
+        Prefetch(&shared_->lossSeverities, sizeof(shared_->lossSeverities));
     }
     void prefetchNotional(int month) const { Prefetch(outstandingIn(month)); }
 
@@ -116,7 +119,7 @@ public:
     double getNotionalAtDefault() const { return notionalAtDefault_; }
     LevelVector getLossVector() const
     {
-        return hasSpecialLosses_ ? specialLosses_ : Times(lossSeverities_, exposure_);
+        return hasSpecialLosses_ ? specialLosses_ : Times(shared_->lossSeverities, exposure_);
     }
     /// The same losses added level by level, read in place: a pool sums them for every default of a trial.
     void addLossesTo(LevelVector& sums) const
@@ -126,8 +129,9 @@ public:
                 sums[level] += specialLosses_[level];
             return;
         }
+        const LevelVector& severities = shared_->lossSeverities;
         for (std::size_t level = 0; level < kRatingLevels; ++level)
-            sums[level] += lossSeverities_[level] * exposure_;
+            sums[level] += severities[level] * exposure_;
     }
 
     bool operator<(const AssetInternal& other) const { return id_ < other.id_; }
@@ -175,8 +179,8 @@ private:
         return outstanding_ + std::min<unsigned>(static_cast<unsigned>(month), lastOutstandingMonth_);
     }
 
-    // What a default touches comes first: the search reads the month search, the record of the default one
-    // cache line, and the statistics that line and the severities.
+    // What a default touches comes first, in one cache line: the record of the default, which the statistics
+    // read too, and where the shared terms are.
     bool timeDependent_;
     bool hasSpecialLosses_ = false;
     /// Spares most defaults a look at the participations, further on.
@@ -192,12 +196,11 @@ private:
     double exposure_ = 0.0;
     /// That of curves_, for a default to read without a detour.
     const double* outstanding_ = nullptr;
-    DefaultMonthSearch monthSearch_;
-    LevelVector lossSeverities_;
+    /// That of sharedTerms_.
+    const AssetDefaultTerms* shared_ = nullptr;
     AssetCurves curves_;
     Participations participations_;
-    /// What monthSearch_ reads.
-    Curve countedThresholds_;
+    std::shared_ptr<const AssetDefaultTerms> sharedTerms_;
 
     /// Of a default without recovery, or with the sovereign.
     LevelVector specialLosses_{};

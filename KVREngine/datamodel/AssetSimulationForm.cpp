@@ -50,7 +50,14 @@ const AssetCurves& AssetBase::simulationCurves(CurvePool& pool)
     return *curves_;
 }
 
-Handle<AssetInternal> AssetBase::createInternalAsset(const AssetCurves& curves) const
+const std::shared_ptr<const AssetDefaultTerms>& AssetBase::sharedDefaultTerms(CurvePool& pool)
+{
+    if (!defaultTerms_)
+        defaultTerms_ = MakeDefaultTerms(internalTerms(simulationCurves(pool)), pool);
+    return defaultTerms_;
+}
+
+InternalAssetTerms AssetBase::internalTerms(const AssetCurves& curves) const
 {
     InternalAssetTerms terms{.kind = parts_.kind,
                              .name = parts_.name,
@@ -59,7 +66,9 @@ Handle<AssetInternal> AssetBase::createInternalAsset(const AssetCurves& curves) 
                              .rating = getDerivedRatingIndex(),
                              .notional = parts_.notional,
                              .simulationTerm = figures_.simulationTerm,
-                             .timeDependent = figures_.timeDependent,
+                             // As AssetInternalPF makes it: a project may meet its sovereign's default.
+                             .timeDependent = figures_.timeDependent ||
+                                              getAssetTypeInterface() == AssetFamily::ProjectFinance,
                              .curves = curves,
                              .recoveryRates = parts_.recovery->getRates(),
                              .participations = parts_.participations};
@@ -67,6 +76,15 @@ Handle<AssetInternal> AssetBase::createInternalAsset(const AssetCurves& curves) 
     if (parts_.recovery->getMode() == RecoveryMode::Tables)
         for (double& rate : terms.recoveryRates)
             rate *= parts_.ics->getRRStress();
+    return terms;
+}
+
+Handle<AssetInternal>
+AssetBase::createInternalAsset(const AssetCurves& curves,
+                               std::shared_ptr<const AssetDefaultTerms> defaultTerms) const
+{
+    InternalAssetTerms terms = internalTerms(curves);
+    terms.defaultTerms = std::move(defaultTerms);
     VKVR_LOG(LM_DEBUG, "%M %I(%t) Final derived rating %d \n", terms.rating);
 
     switch (getAssetTypeInterface()) {

@@ -127,6 +127,16 @@ void Portfolio::removeDefaultedAssets()
     all_.issuers = current_.issuers;
 }
 
+/// The first thread's call makes them. The shared terms come after all the curves, so that they lie side by
+/// side in trial memory, in the order of the assets.
+void Portfolio::shareWhatTrialsRead()
+{
+    for (const auto& asset : current_.assets)
+        asset->simulationCurves(curvePool_);
+    for (const auto& asset : current_.assets)
+        asset->sharedDefaultTerms(curvePool_);
+}
+
 Handle<PortfolioInternal> Portfolio::createPortfolioInternal()
 {
     InnerCdos tranches;
@@ -135,10 +145,12 @@ Handle<PortfolioInternal> Portfolio::createPortfolioInternal()
 
     InternalAssets assets;
     assets.reserve(current_.assets.size());
+    shareWhatTrialsRead();
     Companions companions(current_.issuers, euroAreaId_, makeSovereignIssuer_);
     for (const auto& asset : current_.assets) {
         const AssetBase copy(*asset, tranches);
-        assets.push_back(copy.createInternalAsset(asset->simulationCurves(curvePool_)));
+        assets.push_back(copy.createInternalAsset(asset->simulationCurves(curvePool_),
+                                                  asset->sharedDefaultTerms(curvePool_)));
         assets.back()->trimToTerm();
         if (copy.getIssuer()->isSovereign() && companions.lacks(copy))
             companions.addForSovereign(copy);

@@ -153,6 +153,8 @@ private:
         return total;
     }
 
+    void shareWhatTrialsRead();
+
     template <class Predicate>
     double notionalWhere(Predicate counts) const
     {

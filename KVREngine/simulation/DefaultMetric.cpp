@@ -47,6 +47,7 @@ SinglePeriodDefaultMetric::SinglePeriodDefaultMetric(const PortfolioInternal& po
 {
     for (const auto& asset : portfolio.assets()) {
         assets_.push_back(asset.get());
+        searches_.push_back(&asset->defaultTerms().monthSearch);
         issuerIndex_.push_back(
             static_cast<std::uint32_t>(portfolio.issuerIndex(asset->getIssuer()->getId())));
         threshold_.push_back(asset->thresholdAtTerm());
@@ -115,14 +116,16 @@ void SinglePeriodDefaultMetric::recordOwnDefaults(Latent latent)
 }
 
 /// Each step waits for memory that the step before asks for, so each goes through the whole batch in turn;
-/// the first also asks for the next batch's searches.
+/// the first also asks for the next batch's searches and records.
 void SinglePeriodDefaultMetric::recordBatch(std::span<const std::uint32_t> batch,
                                             std::span<const std::uint32_t> next, Latent latent)
 {
     for (std::size_t at = 0; at < batch.size(); ++at) {
-        if (at < next.size())
-            assets_[next[at]]->prefetchForSearch();
-        stretches_[at] = assets_[batch[at]]->defaultStretchOf(latent[issuerIndex_[batch[at]]]);
+        if (at < next.size()) {
+            Prefetch(searches_[next[at]], sizeof(DefaultMonthSearch));
+            assets_[next[at]]->prefetchRecord();
+        }
+        stretches_[at] = searches_[batch[at]]->stretchOf(latent[issuerIndex_[batch[at]]]);
         PrefetchStretch(stretches_[at]);
     }
     for (std::size_t at = 0; at < batch.size(); ++at) {
