@@ -88,9 +88,23 @@ void SetAttribute(DOMElement& element, std::string_view name, std::string_view t
     element.setAttribute(ToXmlString(name).c_str(), ToXmlString(text).c_str());
 }
 
+namespace {
+
+InputError NoNumberFor(std::string_view element, std::string_view attribute, const std::range_error& failure)
+{
+    return InputError(Concat({"'", attribute, "' of '", element, "': ", failure.what()}));
+}
+
+} // namespace
+
 void SetNumberAttribute(DOMElement& element, std::string_view name, double value)
 {
-    SetAttribute(element, name, NumberAttributeText(FromXmlString(element.getTagName()), name, value));
+    // The element's name is transcoded only for the message: this runs for every number the output holds.
+    try {
+        SetAttribute(element, name, DoubleToString(value));
+    } catch (const std::range_error& failure) {
+        throw NoNumberFor(FromXmlString(element.getTagName()), name, failure);
+    }
 }
 
 std::string NumberAttributeText(std::string_view element, std::string_view attribute, double value)
@@ -98,7 +112,7 @@ std::string NumberAttributeText(std::string_view element, std::string_view attri
     try {
         return DoubleToString(value);
     } catch (const std::range_error& failure) {
-        throw InputError(Concat({"'", attribute, "' of '", element, "': ", failure.what()}));
+        throw NoNumberFor(element, attribute, failure);
     }
 }
 
