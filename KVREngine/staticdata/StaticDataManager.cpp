@@ -120,10 +120,8 @@ bool StaticDataManager::LoadXMLFile(const std::string& directory, const std::str
     const std::string path = NativePath(directory + fileName);
     const std::optional<std::string> content = ContentOf(path);
     const ParsedFile* kept = content ? ParsedXmlFiles().find(directory, fileName, *content) : nullptr;
-    if (kept != nullptr) {
-        kept->apply();
-        return ValidationManager::instance().IsValid();
-    }
+    if (kept != nullptr)
+        return ApplyStaticDataFromXml(*kept);
 
     XmlHandler handler(XmlHandler::Validation::None);
     const DOMDocument* document = handler.ParseDocument(path, content);
@@ -134,11 +132,11 @@ bool StaticDataManager::LoadXMLFile(const std::string& directory, const std::str
         return false;
     }
     ParsedFile parsed = ReadStaticDataFromXml(document->getDocumentElement());
-    parsed.apply();
+    const bool valid = ApplyStaticDataFromXml(parsed);
     // A file that the parser has anything to say about is parsed again each time.
     if (content && handler.parserMessages().empty())
         ParsedXmlFiles().offer(directory, fileName, *content, std::move(parsed));
-    return ValidationManager::instance().IsValid();
+    return valid;
 }
 
 bool StaticDataManager::ReloadFile(const std::string& fileName)

@@ -111,10 +111,15 @@ ParsedFile ReadStaticDataFromXml(const ElementIndex& root)
     return parsed;
 }
 
+bool ApplyStaticDataFromXml(const ParsedFile& parsed)
+{
+    parsed.apply();
+    return ValidationManager::instance().IsValid();
+}
+
 bool LoadStaticDataFromXml(const ElementIndex& root)
 {
-    ReadStaticDataFromXml(root).apply();
-    return ValidationManager::instance().IsValid();
+    return ApplyStaticDataFromXml(ReadStaticDataFromXml(root));
 }
 
 } // namespace vkvr
