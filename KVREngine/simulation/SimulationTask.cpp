@@ -95,6 +95,8 @@ void SimulationTask::start()
 {
     if (activate(THR_NEW_LWP | THR_JOINABLE | THR_INHERIT_SCHED) == -1)
         throw std::system_error(errno, std::generic_category(), "a simulation thread cannot be started");
+    activated_.store(true, std::memory_order_release);
+    activated_.notify_one();
 }
 
 const SimulationResultSet& SimulationTask::results() const
@@ -119,6 +121,8 @@ int SimulationTask::svc()
 
 void SimulationTask::simulate()
 {
+    // The thread may run before activate has stored its group, which would name the task after group -1.
+    activated_.wait(false, std::memory_order_acquire);
     if (name_.empty())
         name_ = "SimulationTask_" + IntToString(grp_id());
     VKVR_LOG(LM_INFO, "%M %I(%t) starting SimulationTask '%s' for %d trials.\n", name_.c_str(), trials_);

@@ -59,6 +59,8 @@ private:
     /// Trials between two reports; 0 when there are too few to count in percent.
     int reportInterval_ = 0;
     std::atomic<bool> cancelRequested_{false};
+    /// Set once activate has returned, which is when ACE has stored the task's thread group.
+    std::atomic<bool> activated_{false};
 
     SimulationResultSet results_;
     std::exception_ptr failure_;
