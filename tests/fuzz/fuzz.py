@@ -19,6 +19,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 from pathlib import Path
 
@@ -37,6 +38,9 @@ DEFAULT_CHECKED_IN_BYTES = 1_000_000
 SPEED = "malloc_context_size=5:quarantine_size_mb=16"
 COVERAGE = re.compile(r"cov: (\d+) ft: (\d+)")
 RUNS = re.compile(r"^#(\d+)", re.MULTILINE)
+# The library writes each output durably. In memory that costs nothing; on a disk that every worker shares it
+# halves the inputs a second.
+MEMORY = Path("/dev/shm")
 
 
 def program(build, harness):
@@ -65,14 +69,16 @@ class Campaign:
         self.harness, self.build, self.options = harness, build, options
         self.folder = folder / harness
         self.corpus, self.findings = self.folder / "corpus", self.folder / "findings"
-        self.tally, self.temporary = self.folder / "tally", self.folder / "tmp"
+        self.tally = self.folder / "tally"
+        self.temporary = None
         self.workers = workers
         self.log = self.folder / "log.txt"
 
     def prepare(self):
         """Adds the checked-in corpus and the seeds to the campaign's, and starts the counts afresh."""
-        for path in (self.corpus, self.findings, self.tally, self.temporary):
+        for path in (self.corpus, self.findings, self.tally):
             path.mkdir(parents=True, exist_ok=True)
+        self.make_scratch()
         shutil.rmtree(self.tally)
         self.tally.mkdir()
         checked_in = CHECKED_IN / self.harness
@@ -80,6 +86,14 @@ class Campaign:
             for path in checked_in.iterdir():
                 shutil.copy(path, self.corpus / path.name)
         write_seeds(self.harness, self.corpus)
+
+    def make_scratch(self):
+        """The folder of the processes' homes and of libFuzzer's own files, in memory where there is some."""
+        root = MEMORY if MEMORY.is_dir() and os.access(MEMORY, os.W_OK) else self.folder
+        self.temporary = Path(tempfile.mkdtemp(prefix=f"vireo-{self.harness}-", dir=root))
+
+    def remove_scratch(self):
+        shutil.rmtree(self.temporary, ignore_errors=True)
 
     def environment(self, counted=True):
         environment = os.environ | {"TMPDIR": str(self.temporary), "ASAN_OPTIONS": SPEED,
@@ -130,10 +144,13 @@ class Campaign:
         staging = self.folder / "merged"
         shutil.rmtree(staging, ignore_errors=True)
         staging.mkdir()
-        self.temporary.mkdir(parents=True, exist_ok=True)
-        subprocess.run(["nice", *self.command("-merge=1")[:-1], str(staging), str(self.corpus)],
-                       cwd=self.folder, env=self.environment(counted=False), stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, check=True)
+        self.make_scratch()
+        try:
+            subprocess.run(["nice", *self.command("-merge=1")[:-1], str(staging), str(self.corpus)],
+                           cwd=self.folder, env=self.environment(counted=False), stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, check=True)
+        finally:
+            self.remove_scratch()
         kept = sorted(staging.iterdir(), key=lambda path: path.stat().st_size)
         budget, size = CHECKED_IN_BYTES.get(self.harness, DEFAULT_CHECKED_IN_BYTES), 0
         shutil.rmtree(target, ignore_errors=True)
@@ -169,6 +186,8 @@ def main():
     started, began = time.monotonic(), time.time()
     processes = [campaign.start(options.seconds) for campaign in campaigns]
     statuses = [process.wait() for process in processes]
+    for campaign in campaigns:
+        campaign.remove_scratch()
     faults = 0
     for campaign, status in zip(campaigns, statuses):
         line, findings = campaign.summary(began)
