@@ -247,12 +247,15 @@ TEST_F(HostTest, ASecondCtrlCEndsAtOnceWithoutLeavingItsTemporaryFolder)
     WriteText("long.xml",
               WithValue(WithValue(Example("corporate"), "NumTrials", "100000000"), "NumThreads", "1"));
     // A single thread hears of the first Ctrl-C only at its next report, a million trials on: the second
-    // comes long before that, once the host has said that it heard the first.
-    const ShellResult result = shell(R"sh("$vireo" simulate long.xml 2>errors.txt &
-        while kill -0 $! && ! grep -qs "STARTING SIMULATION" tmp/*/.vireo-work/VireoKVR_New.log; do sleep 0.01; done
+    // comes long before that, once the host has said that it heard the first. There is also a report after
+    // the first trial, so the first Ctrl-C waits for the line that the debug log gives it. Before that
+    // report, the run would stop there, with results. The second is sent until the host has gone: under
+    // ThreadSanitizer a signal can reach the program late, and one that comes while another waits is lost.
+    const ShellResult result = shell(R"sh(VKVR_LOGGING=ENABLE_DEBUG "$vireo" simulate long.xml 2>errors.txt &
+        while kill -0 $! && ! grep -qs "trials complete" tmp/*/.vireo-work/VireoKVR_New.log; do sleep 0.01; done
         kill -INT $!
         while kill -0 $! && ! grep -qs "again" errors.txt; do sleep 0.01; done
-        kill -INT $!; wait $!)sh");
+        while kill -INT $! 2>/dev/null; do sleep 0.2; done; wait $!)sh");
     EXPECT_EQ(result.status, 130);
     EXPECT_TRUE(fs::is_empty("tmp"));
     EXPECT_FALSE(fs::exists("long.out.xml"));
