@@ -250,7 +250,7 @@ TEST_F(HostTest, ASecondCtrlCEndsAtOnceWithoutLeavingItsTemporaryFolder)
     // comes long before that, once the host has said that it heard the first. There is also a report after
     // the first trial, so the first Ctrl-C waits for the line that the debug log gives it. Before that
     // report, the run would stop there, with results. The second is sent until the host has gone: under
-    // ThreadSanitizer a signal can reach the program late, and one that comes while another waits is lost.
+    // ThreadSanitizer and a heavy load, a single one has been seen to go unheard.
     const ShellResult result = shell(R"sh(VKVR_LOGGING=ENABLE_DEBUG "$vireo" simulate long.xml 2>errors.txt &
         while kill -0 $! && ! grep -qs "trials complete" tmp/*/.vireo-work/VireoKVR_New.log; do sleep 0.01; done
         kill -INT $!
