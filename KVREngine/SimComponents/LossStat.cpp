@@ -5,9 +5,6 @@
 namespace vkvr {
 namespace {
 
-/// In a large pool a default's record has left the cache by the time it is summed.
-constexpr std::size_t kAssetsAhead = 12;
-
 struct TrialAmounts {
     LevelVector lost;
     LevelVector defaulted;
@@ -24,19 +21,10 @@ DoubleVector ConfidenceLevelsFor(double lifeInMonths)
     return GetConfidenceIntervals(row);
 }
 
-TrialAmounts SumOver(std::span<const AssetInternal* const> defaultedAssets)
+TrialAmounts AmountsOf(const DefaultedAmounts& defaults)
 {
-    LevelVector lost{};
-    double defaulted = 0.0;
-    for (std::size_t at = 0; at < defaultedAssets.size(); ++at) {
-        if (at + kAssetsAhead < defaultedAssets.size())
-            defaultedAssets[at + kAssetsAhead]->prefetchForLosses();
-        const AssetInternal* asset = defaultedAssets[at];
-        defaulted += asset->getNotionalAtDefault();
-        asset->addLossesTo(lost);
-    }
-    TrialAmounts amounts{.lost = lost, .defaulted = {}};
-    amounts.defaulted.fill(defaulted);
+    TrialAmounts amounts{.lost = defaults.lost, .defaulted = {}};
+    amounts.defaulted.fill(defaults.notional);
     return amounts;
 }
 
@@ -64,7 +52,7 @@ void LossStat::preTrial(int /*trial*/)
 
 void LossStat::postTrial(int /*trial*/)
 {
-    TrialAmounts amounts = SumOver(defaultedAssets());
+    TrialAmounts amounts = AmountsOf(defaultedAmounts());
     for (const auto& tranche : portfolio().innerCdos())
         AddTranche(amounts, *tranche);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SimComponents/DefaultedAmounts.h"
 #include "SimComponents/SimulationComponentResult.h"
 #include "datamodel/PortfolioInternal.h"
 #include "platform/CacheLine.h"
@@ -15,6 +16,8 @@ public:
 
     /// Each once, in the portfolio's order, with the record of its default. Valid until the next trial.
     virtual std::span<const AssetInternal* const> defaultedAssets() const = 0;
+    /// Their sums; a source that has summed them as it recorded them says so here.
+    virtual DefaultedAmounts defaultedAmounts() const { return SumOfDefaults(defaultedAssets()); }
 };
 
 /// One statistic of one task. It watches the trials through the hooks, declared here in the order in which
@@ -46,6 +49,7 @@ public:
 protected:
     const PortfolioInternal& portfolio() const { return portfolio_; }
     std::span<const AssetInternal* const> defaultedAssets() const { return metric_.defaultedAssets(); }
+    DefaultedAmounts defaultedAmounts() const { return metric_.defaultedAmounts(); }
 
 private:
     const PortfolioInternal& portfolio_;

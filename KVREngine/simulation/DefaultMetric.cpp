@@ -5,12 +5,22 @@
 #include "utils/LookupResult.h"
 #include "validation/ValidationManager.h"
 
+#include <limits>
+
 namespace vkvr {
 namespace {
 
 /// Defaults whose months are searched side by side: enough to hide the waits, and few enough to stay in the
 /// cache.
 constexpr std::size_t kBatchSize = 128;
+
+/// For an asset whose record stands for every default: it finds month 0, and every cache has it.
+const DefaultMonthSearch& NoMonthSearch()
+{
+    static const Curve none = Curve::flat(std::numeric_limits<double>::infinity());
+    static const DefaultMonthSearch search(none, 0);
+    return search;
+}
 
 std::span<const std::uint32_t> FirstBatchOf(std::span<const std::uint32_t> assets)
 {
@@ -42,18 +52,19 @@ Handle<DefaultMetric> CreateSinglePeriodDefaultMetric(CorrelationKind model,
 SinglePeriodDefaultMetric::SinglePeriodDefaultMetric(const PortfolioInternal& portfolio,
                                                      const Handle<Correlation>& correlation)
     : correlation_(correlation), defaultedIndex_(portfolio.assets().size()),
-      defaulted_(portfolio.assets().size()), toRecord_(portfolio.assets().size()), stretches_(kBatchSize),
-      months_(kBatchSize)
+      defaulted_(portfolio.assets().size()), stretches_(kBatchSize), months_(kBatchSize)
 {
     for (const auto& asset : portfolio.assets()) {
         assets_.push_back(asset.get());
-        searches_.push_back(&asset->defaultTerms().monthSearch);
+        searches_.push_back(asset->needsDefaultDraw() ? &asset->defaultTerms().monthSearch
+                                                      : &NoMonthSearch());
+        severities_.push_back(&asset->getLossSeverities());
         issuerIndex_.push_back(
             static_cast<std::uint32_t>(portfolio.issuerIndex(asset->getIssuer()->getId())));
         threshold_.push_back(asset->thresholdAtTerm());
-        needsDraw_.push_back(asset->needsDefaultDraw() ? 1 : 0);
     }
     linkProjectsToSovereigns();
+    sumsWhileRecording_ = links_.empty();
 }
 
 /// The first companion of a country stands for its sovereign.
@@ -77,10 +88,13 @@ void SinglePeriodDefaultMetric::DetermineRatings(int /*period*/)
 {
     const Latent latent = correlation_->draw();
     findOwnDefaults(latent);
+    amounts_ = {};
     recordOwnDefaults(latent);
     addSovereignLinkedDefaults(latent);
     for (std::size_t position = 0; position < defaultedCount_; ++position)
         defaulted_[position] = assets_[defaultedIndex_[position]];
+    if (!sumsWhileRecording_)
+        amounts_ = SumOfDefaults(defaultedAssets());
 }
 
 /// No processor can predict who defaults, so there is no branch: every asset is written down, and the next
@@ -95,19 +109,9 @@ void SinglePeriodDefaultMetric::findOwnDefaults(Latent latent)
     defaultedCount_ = count;
 }
 
-std::span<const std::uint32_t> SinglePeriodDefaultMetric::selectDefaultsToRecord()
-{
-    std::size_t count = 0;
-    for (const std::uint32_t asset : std::span(defaultedIndex_).first(defaultedCount_)) {
-        toRecord_[count] = asset;
-        count += needsDraw_[asset];
-    }
-    return std::span(toRecord_).first(count);
-}
-
 void SinglePeriodDefaultMetric::recordOwnDefaults(Latent latent)
 {
-    std::span<const std::uint32_t> waiting = selectDefaultsToRecord();
+    std::span<const std::uint32_t> waiting = std::span(defaultedIndex_).first(defaultedCount_);
     while (!waiting.empty()) {
         const auto batch = FirstBatchOf(waiting);
         waiting = waiting.subspan(batch.size());
@@ -116,7 +120,8 @@ void SinglePeriodDefaultMetric::recordOwnDefaults(Latent latent)
 }
 
 /// Each step waits for memory that the step before asks for, so each goes through the whole batch in turn;
-/// the first also asks for the next batch's searches and records.
+/// the first also asks for the next batch's searches and records. The last sums the amounts while the record
+/// and the severities are at hand.
 void SinglePeriodDefaultMetric::recordBatch(std::span<const std::uint32_t> batch,
                                             std::span<const std::uint32_t> next, Latent latent)
 {
@@ -131,9 +136,14 @@ void SinglePeriodDefaultMetric::recordBatch(std::span<const std::uint32_t> batch
     for (std::size_t at = 0; at < batch.size(); ++at) {
         months_[at] = DefaultMonthSearch::MonthIn(stretches_[at]);
         assets_[batch[at]]->prefetchNotional(months_[at]);
+        Prefetch(severities_[batch[at]], sizeof(LevelVector));
     }
-    for (std::size_t at = 0; at < batch.size(); ++at)
-        assets_[batch[at]]->applyDefault(months_[at], stretches_[at].draw);
+    for (std::size_t at = 0; at < batch.size(); ++at) {
+        AssetInternal& asset = *assets_[batch[at]];
+        asset.applyDefault(months_[at], stretches_[at].draw);
+        if (sumsWhileRecording_)
+            amounts_.add(asset);
+    }
 }
 
 int SinglePeriodDefaultMetric::ownDefaultMonth(std::size_t asset, Latent latent) const

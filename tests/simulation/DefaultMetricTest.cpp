@@ -49,12 +49,29 @@ protected:
         }
         latent_ = latent;
         metric_->DetermineRatings(0);
+        expectTheSumsOfTheRecords(*metric_);
         std::vector<Default> defaults;
         for (const AssetInternal* asset : metric_->defaultedAssets())
             defaults.emplace_back(
                 std::ranges::find(assets_, asset, &Handle<AssetInternal>::get) - assets_.begin(),
                 asset->defaultPeriod(), asset->getNotionalAtDefault(), asset->getLossVector()[0]);
         return defaults;
+    }
+
+    /// The metric sums the amounts as it records the defaults; a statistic that summed the records in their
+    /// order would find the same, to the last bit.
+    static void expectTheSumsOfTheRecords(const SinglePeriodDefaultMetric& metric)
+    {
+        DefaultedAmounts records;
+        for (const AssetInternal* asset : metric.defaultedAssets()) {
+            records.notional += asset->getNotionalAtDefault();
+            const LevelVector losses = asset->getLossVector();
+            for (std::size_t level = 0; level < kRatingLevels; ++level)
+                records.lost[level] += losses[level];
+        }
+        const DefaultedAmounts summed = metric.defaultedAmounts();
+        EXPECT_EQ(summed.notional, records.notional);
+        EXPECT_EQ(summed.lost, records.lost);
     }
 
     static auto is(long asset, int month, double notional, double loss)

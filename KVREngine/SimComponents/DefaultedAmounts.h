@@ -1,0 +1,27 @@
+#pragma once
+
+#include "datamodel/AssetInternal.h"
+
+#include <span>
+
+namespace vkvr {
+
+/// What the defaults of one trial add up to, summed in the portfolio's order.
+struct DefaultedAmounts {
+    /// Level by level.
+    LevelVector lost{};
+    /// At default.
+    double notional = 0.0;
+
+    /// Adds the recorded default of the asset.
+    void add(const AssetInternal& asset)
+    {
+        notional += asset.getNotionalAtDefault();
+        asset.addLossesTo(lost);
+    }
+};
+
+/// The sums over the assets, in their order.
+DefaultedAmounts SumOfDefaults(std::span<const AssetInternal* const> defaultedAssets);
+
+} // namespace vkvr
