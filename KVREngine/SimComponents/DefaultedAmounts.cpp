@@ -10,13 +10,14 @@ constexpr std::size_t kAssetsAhead = 12;
 
 DefaultedAmounts SumOfDefaults(std::span<const AssetInternal* const> defaultedAssets)
 {
-    DefaultedAmounts amounts;
+    DefaultedAmounts sums;
     for (std::size_t at = 0; at < defaultedAssets.size(); ++at) {
         if (at + kAssetsAhead < defaultedAssets.size())
             defaultedAssets[at + kAssetsAhead]->prefetchForLosses();
-        amounts.add(*defaultedAssets[at]);
+        sums.add(*defaultedAssets[at]);
     }
-    return amounts;
+    // A copy, so that the sums can stay in registers instead of going to the caller's memory at every step.
+    return DefaultedAmounts(sums);
 }
 
 } // namespace vkvr

@@ -5,22 +5,12 @@
 #include "utils/LookupResult.h"
 #include "validation/ValidationManager.h"
 
-#include <limits>
-
 namespace vkvr {
 namespace {
 
 /// Defaults whose months are searched side by side: enough to hide the waits, and few enough to stay in the
 /// cache.
 constexpr std::size_t kBatchSize = 128;
-
-/// For an asset whose record stands for every default: it finds month 0, and every cache has it.
-const DefaultMonthSearch& NoMonthSearch()
-{
-    static const Curve none = Curve::flat(std::numeric_limits<double>::infinity());
-    static const DefaultMonthSearch search(none, 0);
-    return search;
-}
 
 std::span<const std::uint32_t> FirstBatchOf(std::span<const std::uint32_t> assets)
 {
@@ -52,19 +42,19 @@ Handle<DefaultMetric> CreateSinglePeriodDefaultMetric(CorrelationKind model,
 SinglePeriodDefaultMetric::SinglePeriodDefaultMetric(const PortfolioInternal& portfolio,
                                                      const Handle<Correlation>& correlation)
     : correlation_(correlation), defaultedIndex_(portfolio.assets().size()),
-      defaulted_(portfolio.assets().size()), stretches_(kBatchSize), months_(kBatchSize)
+      defaulted_(portfolio.assets().size()), toRecord_(portfolio.assets().size()), stretches_(kBatchSize),
+      months_(kBatchSize)
 {
     for (const auto& asset : portfolio.assets()) {
         assets_.push_back(asset.get());
-        searches_.push_back(asset->needsDefaultDraw() ? &asset->defaultTerms().monthSearch
-                                                      : &NoMonthSearch());
+        searches_.push_back(&asset->defaultTerms().monthSearch);
         severities_.push_back(&asset->getLossSeverities());
         issuerIndex_.push_back(
             static_cast<std::uint32_t>(portfolio.issuerIndex(asset->getIssuer()->getId())));
         threshold_.push_back(asset->thresholdAtTerm());
+        needsDraw_.push_back(asset->needsDefaultDraw() ? 1 : 0);
     }
     linkProjectsToSovereigns();
-    sumsWhileRecording_ = links_.empty();
 }
 
 /// The first companion of a country stands for its sovereign.
@@ -109,9 +99,20 @@ void SinglePeriodDefaultMetric::findOwnDefaults(Latent latent)
     defaultedCount_ = count;
 }
 
+std::span<const std::uint32_t> SinglePeriodDefaultMetric::selectDefaultsToRecord()
+{
+    std::size_t count = 0;
+    for (const std::uint32_t asset : std::span(defaultedIndex_).first(defaultedCount_)) {
+        toRecord_[count] = asset;
+        count += needsDraw_[asset];
+    }
+    return std::span(toRecord_).first(count);
+}
+
 void SinglePeriodDefaultMetric::recordOwnDefaults(Latent latent)
 {
-    std::span<const std::uint32_t> waiting = std::span(defaultedIndex_).first(defaultedCount_);
+    std::span<const std::uint32_t> waiting = selectDefaultsToRecord();
+    sumsWhileRecording_ = links_.empty() && waiting.size() == defaultedCount_;
     while (!waiting.empty()) {
         const auto batch = FirstBatchOf(waiting);
         waiting = waiting.subspan(batch.size());
@@ -136,14 +137,18 @@ void SinglePeriodDefaultMetric::recordBatch(std::span<const std::uint32_t> batch
     for (std::size_t at = 0; at < batch.size(); ++at) {
         months_[at] = DefaultMonthSearch::MonthIn(stretches_[at]);
         assets_[batch[at]]->prefetchNotional(months_[at]);
-        Prefetch(severities_[batch[at]], sizeof(LevelVector));
+        if (sumsWhileRecording_)
+            Prefetch(severities_[batch[at]], sizeof(LevelVector));
     }
+    // Summed in a copy, which can stay in registers while the records are written.
+    DefaultedAmounts sums = amounts_;
     for (std::size_t at = 0; at < batch.size(); ++at) {
         AssetInternal& asset = *assets_[batch[at]];
         asset.applyDefault(months_[at], stretches_[at].draw);
         if (sumsWhileRecording_)
-            amounts_.add(asset);
+            sums.add(asset);
     }
+    amounts_ = sums;
 }
 
 int SinglePeriodDefaultMetric::ownDefaultMonth(std::size_t asset, Latent latent) const

@@ -48,6 +48,7 @@ private:
     int ownDefaultMonth(std::size_t asset, Latent latent) const;
 
     void findOwnDefaults(Latent latent);
+    std::span<const std::uint32_t> selectDefaultsToRecord();
     void recordOwnDefaults(Latent latent);
     void recordBatch(std::span<const std::uint32_t> batch, std::span<const std::uint32_t> next,
                      Latent latent);
@@ -57,21 +58,24 @@ private:
 
     // One entry per asset.
     std::vector<AssetInternal*> assets_;
-    /// The blocks that every thread reads, so that they are asked for without a look at the asset first. An
-    /// asset whose record stands for every default searches no months.
+    /// The blocks that every thread reads, so that they are asked for without a look at the asset first.
     std::vector<const DefaultMonthSearch*> searches_;
     std::vector<const LevelVector*> severities_;
     std::vector<std::uint32_t> issuerIndex_;
     std::vector<double> threshold_;
+    std::vector<std::uint8_t> needsDraw_;
 
     std::vector<SovereignLink> links_;
-    /// Without links, no record changes once written, and the amounts are summed as the records are written.
-    bool sumsWhileRecording_ = true;
 
     // The current trial: the first defaultedCount_ entries of each.
     UnsharedVector<std::uint32_t> defaultedIndex_;
     UnsharedVector<const AssetInternal*> defaulted_;
     std::size_t defaultedCount_ = 0;
+    /// Room for those of the defaulted whose record depends on the draw.
+    UnsharedVector<std::uint32_t> toRecord_;
+    /// When every default of the trial is recorded in the batches and no link changes a record later, the
+    /// amounts are summed as the records are written, in the same order.
+    bool sumsWhileRecording_ = false;
     DefaultedAmounts amounts_;
     /// The searches of one batch: where each month lies, then the month.
     UnsharedVector<DefaultMonthStretch> stretches_;
