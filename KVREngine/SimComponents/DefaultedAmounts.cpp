@@ -16,7 +16,8 @@ DefaultedAmounts SumOfDefaults(std::span<const AssetInternal* const> defaultedAs
             defaultedAssets[at + kAssetsAhead]->prefetchForLosses();
         sums.add(*defaultedAssets[at]);
     }
-    // A copy, so that the sums can stay in registers instead of going to the caller's memory at every step.
+    // A copy on purpose: returned as it is, the sums would be built in the caller's memory, and written there
+    // after every asset, since the compiler cannot tell that no asset lies there.
     return DefaultedAmounts(sums);
 }
 

@@ -16,7 +16,8 @@ public:
 
     /// Each once, in the portfolio's order, with the record of its default. Valid until the next trial.
     virtual std::span<const AssetInternal* const> defaultedAssets() const = 0;
-    /// Their sums; a source that has summed them as it recorded them says so here.
+    /// Their sums, as SumOfDefaults forms them. A source that sums them as it records the defaults returns
+    /// its own, which are the same to the last bit.
     virtual DefaultedAmounts defaultedAmounts() const { return SumOfDefaults(defaultedAssets()); }
 };
 

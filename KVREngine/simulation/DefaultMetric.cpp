@@ -121,8 +121,8 @@ void SinglePeriodDefaultMetric::recordOwnDefaults(Latent latent)
 }
 
 /// Each step waits for memory that the step before asks for, so each goes through the whole batch in turn;
-/// the first also asks for the next batch's searches and records. The last sums the amounts while the record
-/// and the severities are at hand.
+/// the first also asks for the next batch's searches and records, and the second for the severities when the
+/// amounts are summed here.
 void SinglePeriodDefaultMetric::recordBatch(std::span<const std::uint32_t> batch,
                                             std::span<const std::uint32_t> next, Latent latent)
 {
@@ -140,13 +140,23 @@ void SinglePeriodDefaultMetric::recordBatch(std::span<const std::uint32_t> batch
         if (sumsWhileRecording_)
             Prefetch(severities_[batch[at]], sizeof(LevelVector));
     }
-    // Summed in a copy, which can stay in registers while the records are written.
+    writeRecords(batch);
+}
+
+/// Adds each record to the amounts as soon as it is written, while it and the severities are at hand.
+void SinglePeriodDefaultMetric::writeRecords(std::span<const std::uint32_t> batch)
+{
+    if (!sumsWhileRecording_) {
+        for (std::size_t at = 0; at < batch.size(); ++at)
+            assets_[batch[at]]->applyDefault(months_[at], stretches_[at].draw);
+        return;
+    }
+    // A local copy, which the compiler need not write back after each record.
     DefaultedAmounts sums = amounts_;
     for (std::size_t at = 0; at < batch.size(); ++at) {
         AssetInternal& asset = *assets_[batch[at]];
         asset.applyDefault(months_[at], stretches_[at].draw);
-        if (sumsWhileRecording_)
-            sums.add(asset);
+        sums.add(asset);
     }
     amounts_ = sums;
 }

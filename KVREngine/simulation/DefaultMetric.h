@@ -52,13 +52,14 @@ private:
     void recordOwnDefaults(Latent latent);
     void recordBatch(std::span<const std::uint32_t> batch, std::span<const std::uint32_t> next,
                      Latent latent);
+    void writeRecords(std::span<const std::uint32_t> batch);
     void addSovereignLinkedDefaults(Latent latent);
 
     Handle<Correlation> correlation_;
 
     // One entry per asset.
     std::vector<AssetInternal*> assets_;
-    /// The blocks that every thread reads, so that they are asked for without a look at the asset first.
+    // The blocks that every thread reads, so that they are asked for without a look at the asset first.
     std::vector<const DefaultMonthSearch*> searches_;
     std::vector<const LevelVector*> severities_;
     std::vector<std::uint32_t> issuerIndex_;

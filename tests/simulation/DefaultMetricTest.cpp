@@ -109,8 +109,10 @@ TEST_F(DefaultMetricTest, FindsTheMonthsOfManyDefaultsWithDifferentTerms)
 {
     constexpr int kLoans = 150;
     const auto termOf = [](int issuer) { return issuer % 25; };
+    // Sums of these notionals round, so that they also show the order in which the defaults are summed.
+    const auto notionalOf = [](int issuer) { return 100.0 / (issuer + 3); };
     for (int issuer = 0; issuer < kLoans; ++issuer) {
-        auto terms = loan(issuer, 100.0);
+        auto terms = loan(issuer, notionalOf(issuer));
         terms.simulationTerm = termOf(issuer);
         terms.curves.outstanding = Curve(DoubleVector{1.0, 1.0, 1.0, 0.5});
         add<AssetInternalCorp>(terms);
@@ -123,7 +125,7 @@ TEST_F(DefaultMetricTest, FindsTheMonthsOfManyDefaultsWithDifferentTerms)
         for (int issuer = 0; issuer < kLoans; ++issuer) {
             const auto month = static_cast<int>(choice() % 26);
             latent.push_back(drawForMonth(month));
-            const double outstanding = month < 3 ? 100.0 : 50.0;
+            const double outstanding = notionalOf(issuer) * (month < 3 ? 1.0 : 0.5);
             if (month <= termOf(issuer))
                 expected.emplace_back(issuer, month, outstanding, 0.6 * outstanding);
         }
