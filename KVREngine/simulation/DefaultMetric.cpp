@@ -143,7 +143,8 @@ void SinglePeriodDefaultMetric::recordBatch(std::span<const std::uint32_t> batch
     writeRecords(batch);
 }
 
-/// Adds each record to the amounts as soon as it is written, while it and the severities are at hand.
+/// When the amounts are summed here, each record is added as soon as it is written, while it and its
+/// severities are at hand.
 void SinglePeriodDefaultMetric::writeRecords(std::span<const std::uint32_t> batch)
 {
     if (!sumsWhileRecording_) {
