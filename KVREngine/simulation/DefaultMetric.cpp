@@ -48,7 +48,6 @@ SinglePeriodDefaultMetric::SinglePeriodDefaultMetric(const PortfolioInternal& po
     for (const auto& asset : portfolio.assets()) {
         assets_.push_back(asset.get());
         searches_.push_back(&asset->defaultTerms().monthSearch);
-        severities_.push_back(&asset->getLossSeverities());
         issuerIndex_.push_back(
             static_cast<std::uint32_t>(portfolio.issuerIndex(asset->getIssuer()->getId())));
         threshold_.push_back(asset->thresholdAtTerm());
@@ -138,7 +137,7 @@ void SinglePeriodDefaultMetric::recordBatch(std::span<const std::uint32_t> batch
         months_[at] = DefaultMonthSearch::MonthIn(stretches_[at]);
         assets_[batch[at]]->prefetchNotional(months_[at]);
         if (sumsWhileRecording_)
-            Prefetch(severities_[batch[at]], sizeof(LevelVector));
+            assets_[batch[at]]->prefetchForLosses();
     }
     writeRecords(batch);
 }
@@ -147,17 +146,13 @@ void SinglePeriodDefaultMetric::recordBatch(std::span<const std::uint32_t> batch
 /// severities are at hand.
 void SinglePeriodDefaultMetric::writeRecords(std::span<const std::uint32_t> batch)
 {
-    if (!sumsWhileRecording_) {
-        for (std::size_t at = 0; at < batch.size(); ++at)
-            assets_[batch[at]]->applyDefault(months_[at], stretches_[at].draw);
-        return;
-    }
     // A local copy, which the compiler need not write back after each record.
     DefaultedAmounts sums = amounts_;
     for (std::size_t at = 0; at < batch.size(); ++at) {
         AssetInternal& asset = *assets_[batch[at]];
         asset.applyDefault(months_[at], stretches_[at].draw);
-        sums.add(asset);
+        if (sumsWhileRecording_)
+            sums.add(asset);
     }
     amounts_ = sums;
 }

@@ -59,9 +59,8 @@ private:
 
     // One entry per asset.
     std::vector<AssetInternal*> assets_;
-    // The blocks that every thread reads, so that they are asked for without a look at the asset first.
+    /// The blocks that every thread reads, so that a search is asked for without a look at the asset first.
     std::vector<const DefaultMonthSearch*> searches_;
-    std::vector<const LevelVector*> severities_;
     std::vector<std::uint32_t> issuerIndex_;
     std::vector<double> threshold_;
     std::vector<std::uint8_t> needsDraw_;
