@@ -142,18 +142,18 @@ void SinglePeriodDefaultMetric::recordBatch(std::span<const std::uint32_t> batch
     writeRecords(batch);
 }
 
-/// When the amounts are summed here, each record is added as soon as it is written, while it and its
-/// severities are at hand.
+/// When the amounts are summed here, the batch's records are added once all are written, while they and
+/// their severities are at hand. A record may need a call, which would push the sums out of the registers.
 void SinglePeriodDefaultMetric::writeRecords(std::span<const std::uint32_t> batch)
 {
+    for (std::size_t at = 0; at < batch.size(); ++at)
+        assets_[batch[at]]->applyDefault(months_[at], stretches_[at].draw);
+    if (!sumsWhileRecording_)
+        return;
     // A local copy, which the compiler need not write back after each record.
     DefaultedAmounts sums = amounts_;
-    for (std::size_t at = 0; at < batch.size(); ++at) {
-        AssetInternal& asset = *assets_[batch[at]];
-        asset.applyDefault(months_[at], stretches_[at].draw);
-        if (sumsWhileRecording_)
-            sums.add(asset);
-    }
+    for (const std::uint32_t asset : batch)
+        sums.add(*assets_[asset]);
     amounts_ = sums;
 }
 
