@@ -2,6 +2,7 @@
 
 #include "utils/Numbers.h"
 
+#include <bit>
 #include <cmath>
 #include <map>
 
@@ -20,9 +21,17 @@ double IdiosyncraticWeight(std::span<const double> loadings)
     return std::sqrt(PositivePart(1.0 - systematicVariance));
 }
 
+/// Issuers that are mixed alike: the same terms in the same order, and the same own weight to the bit.
+struct Mixing {
+    std::vector<std::uint32_t> terms;
+    std::uint64_t ownWeightBits;
+
+    auto operator<=>(const Mixing&) const = default;
+};
+
 } // namespace
 
-FactorMixer::FactorMixer(const SparseMatrix& loadings) : blocks_((loadings.rows() + kLanes - 1) / kLanes)
+FactorMixer::FactorMixer(const SparseMatrix& loadings) : spare_(static_cast<std::uint32_t>(loadings.rows()))
 {
     std::vector<std::map<double, std::uint32_t>> knownTerms(loadings.columns());
     const auto productOf = [&](std::uint32_t factor, double loading) {
@@ -32,39 +41,103 @@ FactorMixer::FactorMixer(const SparseMatrix& loadings) : blocks_((loadings.rows(
         return known->second;
     };
 
-    std::size_t firstStep = 0;
-    for (std::size_t issuer = 0; issuer < loadings.rows(); ++issuer) {
+    std::vector<std::vector<std::uint32_t>> termsOfIssuers(loadings.rows());
+    std::map<Mixing, std::vector<std::uint32_t>> issuersByMixing;
+    for (std::uint32_t issuer = 0; issuer < loadings.rows(); ++issuer) {
         const SparseMatrix::Row row = loadings.row(issuer);
-        const std::size_t lane = issuer % kLanes;
-        if (lane == 0)
-            firstStep = steps_.size();
-
-        Block& block = blocks_[issuer / kLanes];
-        block.ownWeights[lane] = IdiosyncraticWeight(row.values);
-        block.stepCount = std::max(block.stepCount, row.values.size());
-        steps_.resize(firstStep + block.stepCount);
         for (std::size_t entry = 0; entry < row.values.size(); ++entry)
-            steps_[firstStep + entry][lane] = productOf(row.columns[entry], row.values[entry]);
+            termsOfIssuers[issuer].push_back(productOf(row.columns[entry], row.values[entry]));
+        const Mixing mixing{termsOfIssuers[issuer],
+                            std::bit_cast<std::uint64_t>(IdiosyncraticWeight(row.values))};
+        issuersByMixing[mixing].push_back(issuer);
     }
+
+    // A shared block pays for all its lanes, so it takes issuers only while they fill at least half of them.
+    std::vector<std::uint32_t> others;
+    for (const auto& [mixing, issuers] : issuersByMixing) {
+        std::span<const std::uint32_t> left = issuers;
+        for (; left.size() >= kLanes / 2; left = left.subspan(std::min(kLanes, left.size())))
+            addSharedBlock(left.first(std::min(kLanes, left.size())), mixing.terms,
+                           std::bit_cast<double>(mixing.ownWeightBits));
+        others.insert(others.end(), left.begin(), left.end());
+    }
+    std::ranges::sort(others);
+    for (std::span<const std::uint32_t> left = others; !left.empty();
+         left = left.subspan(std::min(kLanes, left.size())))
+        addMixedBlock(left.first(std::min(kLanes, left.size())), loadings, termsOfIssuers);
     products_.assign(terms_.size() + 1, kNeutralProduct);
+}
+
+void FactorMixer::addSharedBlock(std::span<const std::uint32_t> issuers, std::span<const std::uint32_t> terms,
+                                 double ownWeight)
+{
+    SharedBlock& block = sharedBlocks_.emplace_back();
+    block.issuers.fill(spare_);
+    std::ranges::copy(issuers, block.issuers.begin());
+    block.ownWeight = ownWeight;
+    block.firstTerm = static_cast<std::uint32_t>(sharedTerms_.size());
+    block.termCount = static_cast<std::uint32_t>(terms.size());
+    sharedTerms_.insert(sharedTerms_.end(), terms.begin(), terms.end());
+}
+
+void FactorMixer::addMixedBlock(std::span<const std::uint32_t> issuers, const SparseMatrix& loadings,
+                                const std::vector<std::vector<std::uint32_t>>& termsOfIssuers)
+{
+    MixedBlock& block = mixedBlocks_.emplace_back();
+    block.issuers.fill(spare_);
+    block.firstStep = steps_.size();
+    for (std::size_t lane = 0; lane < issuers.size(); ++lane) {
+        const std::vector<std::uint32_t>& terms = termsOfIssuers[issuers[lane]];
+        block.issuers[lane] = issuers[lane];
+        block.ownWeights[lane] = IdiosyncraticWeight(loadings.row(issuers[lane]).values);
+        block.stepCount = std::max(block.stepCount, terms.size());
+        steps_.resize(block.firstStep + block.stepCount);
+        for (std::size_t entry = 0; entry < terms.size(); ++entry)
+            steps_[block.firstStep + entry][lane] = terms[entry];
+    }
 }
 
 void FactorMixer::mix(std::span<double> latent, std::span<const double> factorDraws)
 {
     std::ranges::transform(terms_, products_.begin() + 1,
                            [&](const Term& term) { return factorDraws[term.factor] * term.loading; });
+    mixShared(latent.data(), products_.data());
+    mixMixed(latent.data(), products_.data());
+}
 
-    const double* const products = products_.data();
-    const Step* step = steps_.data();
-    double* values = latent.data();
-    for (const Block& block : blocks_) {
+/// Two lanes to an instruction, written out, as the compiler would not pair lanes that lie apart.
+void FactorMixer::mixShared(double* const values, const double* const products) const
+{
+    using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+    constexpr std::size_t kPairs = kLanes / 2;
+    for (const SharedBlock& block : sharedBlocks_) {
+        std::array<Pair, kPairs> sums;
+        for (std::size_t pair = 0; pair < kPairs; ++pair)
+            sums[pair] =
+                Pair{values[block.issuers[2 * pair]], values[block.issuers[2 * pair + 1]]} * block.ownWeight;
+        for (const std::uint32_t term : std::span(sharedTerms_).subspan(block.firstTerm, block.termCount)) {
+            const double product = products[term];
+            for (Pair& sum : sums)
+                sum += product;
+        }
+        for (std::size_t pair = 0; pair < kPairs; ++pair) {
+            values[block.issuers[2 * pair]] = sums[pair][0];
+            values[block.issuers[2 * pair + 1]] = sums[pair][1];
+        }
+    }
+}
+
+void FactorMixer::mixMixed(double* const values, const double* const products) const
+{
+    for (const MixedBlock& block : mixedBlocks_) {
         std::array<double, kLanes> sums;
         for (std::size_t lane = 0; lane < kLanes; ++lane)
-            sums[lane] = values[lane] * block.ownWeights[lane];
-        for (const Step* const end = step + block.stepCount; step != end; ++step)
+            sums[lane] = values[block.issuers[lane]] * block.ownWeights[lane];
+        for (const Step& step : std::span(steps_).subspan(block.firstStep, block.stepCount))
             for (std::size_t lane = 0; lane < kLanes; ++lane)
-                sums[lane] += products[(*step)[lane]];
-        values = std::ranges::copy(sums, values).out;
+                sums[lane] += products[step[lane]];
+        for (std::size_t lane = 0; lane < kLanes; ++lane)
+            values[block.issuers[lane]] = sums[lane];
     }
 }
 

@@ -14,13 +14,15 @@ namespace vkvr {
 /// summed from left to right in column order, which the results depend on to the last bit.
 ///
 /// Many issuers have the same loading on the same factor, so each distinct product, a "term", is formed once
-/// per trial. And as an issuer's additions must wait for each other, several issuers are summed side by side.
+/// per trial. And as an issuer's additions must wait for each other, several issuers are summed side by side:
+/// issuers with the same terms wherever enough of them share them, so that each product read serves them
+/// all, and the others each with terms of their own.
 class FactorMixer {
 public:
     explicit FactorMixer(const SparseMatrix& loadings);
 
-    /// The issuers, and the padding that fills their last block.
-    std::size_t paddedIssuerCount() const { return blocks_.size() * kLanes; }
+    /// The issuers, and a spare entry for the lanes that no issuer fills.
+    std::size_t paddedIssuerCount() const { return spare_ + 1; }
 
     /// `latent` has paddedIssuerCount entries, and holds the issuers' own draws on entry.
     void mix(std::span<double> latent, std::span<const double> factorDraws);
@@ -33,17 +35,41 @@ private:
         double loading;
     };
 
-    /// Issuers that are summed side by side.
-    struct Block {
+    /// Positions in the latent values.
+    using Lanes = std::array<std::uint32_t, kLanes>;
+
+    /// Issuers with the same terms, which each block adds in the same order.
+    struct SharedBlock {
+        Lanes issuers{};
+        double ownWeight = 0.0;
+        std::uint32_t firstTerm = 0;
+        std::uint32_t termCount = 0;
+    };
+
+    /// Issuers with terms of their own.
+    struct MixedBlock {
+        Lanes issuers{};
         std::array<double, kLanes> ownWeights{};
+        std::size_t firstStep = 0;
         std::size_t stepCount = 0;
     };
 
-    /// For each issuer of a block, the position in products_ of what it adds next.
-    using Step = std::array<std::uint32_t, kLanes>;
+    /// For each issuer of a mixed block, the position in products_ of what it adds next.
+    using Step = Lanes;
 
+    void addSharedBlock(std::span<const std::uint32_t> issuers, std::span<const std::uint32_t> terms,
+                        double ownWeight);
+    void addMixedBlock(std::span<const std::uint32_t> issuers, const SparseMatrix& loadings,
+                       const std::vector<std::vector<std::uint32_t>>& termsOfIssuers);
+    void mixShared(double* values, const double* products) const;
+    void mixMixed(double* values, const double* products) const;
+
+    std::uint32_t spare_ = 0;
     std::vector<Term> terms_;
-    std::vector<Block> blocks_;
+    std::vector<SharedBlock> sharedBlocks_;
+    /// The positions in products_ of each shared block's terms, one block after the other.
+    std::vector<std::uint32_t> sharedTerms_;
+    std::vector<MixedBlock> mixedBlocks_;
     std::vector<Step> steps_;
     /// Entry 0 changes no sum, and serves an issuer that has run out of factors; the terms follow.
     UnsharedVector<double> products_;

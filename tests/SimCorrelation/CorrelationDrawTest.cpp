@@ -67,16 +67,39 @@ protected:
         }
         return issuers;
     }
+
+    /// Ragged issuers among groups that share their factors: a group of 19 fills two blocks and leaves three
+    /// over, one of 5 fills a block but for three lanes, one of 3 none.
+    static std::vector<Factors> groupedIssuers()
+    {
+        const Factors south = {factor(FactorKind::Country, "south", 0.3),
+                               factor(FactorKind::Industry, "rail", 0.2)};
+        const Factors north = {factor(FactorKind::Country, "north", 0.3)};
+        const Factors west = {factor(FactorKind::Region, "west", 0.25),
+                              factor(FactorKind::Industry, "rail", 0.2)};
+        std::vector<Factors> issuers = raggedIssuers(40);
+        for (std::size_t position = 0; position < 19 + 5 + 3; ++position) {
+            const Factors& shared = position < 19 ? south : position < 24 ? north : west;
+            issuers.insert(issuers.begin() + static_cast<std::ptrdiff_t>(position * 2 % issuers.size()),
+                           shared);
+        }
+        return issuers;
+    }
 };
 
 TEST_F(CorrelationDrawTest, FollowsTheOrderOfDrawsAndSumsToTheLastBit)
 {
-    for (const std::size_t count : {0, 1, 8, 9, 203}) {
-        SCOPED_TRACE(count);
+    struct Fixture {
+        std::size_t raggedCount;
+        bool amongGroups;
+    };
+    for (const auto [count, amongGroups] : {Fixture{0, false}, Fixture{1, false}, Fixture{8, false},
+                                            Fixture{9, false}, Fixture{203, false}, Fixture{0, true}}) {
+        SCOPED_TRACE(amongGroups ? "among groups" : std::to_string(count));
         ClearFactorRegistry();
         factor(FactorKind::Country, "of no issuer", 0.1);
-        std::vector<Factors> issuers = raggedIssuers(count);
-        if (count > 1)
+        std::vector<Factors> issuers = amongGroups ? groupedIssuers() : raggedIssuers(count);
+        if (issuers.size() > 1)
             issuers[1].clear();
         const auto correlation = correlate(issuers);
         RNG_Manager::instance().resetStockSeeds();
