@@ -71,8 +71,10 @@ FactorMixer::FactorMixer(const SparseMatrix& loadings) : spare_(static_cast<std:
 void FactorMixer::addSharedBlock(std::span<const std::uint32_t> issuers, std::span<const std::uint32_t> terms,
                                  double ownWeight)
 {
+    // A lane that no issuer fills repeats the first, and writes the same value: a spare entry shared by
+    // several blocks would make each wait for the one before.
     SharedBlock& block = sharedBlocks_.emplace_back();
-    block.issuers.fill(spare_);
+    block.issuers.fill(issuers.front());
     std::ranges::copy(issuers, block.issuers.begin());
     block.ownWeight = ownWeight;
     block.firstTerm = static_cast<std::uint32_t>(sharedTerms_.size());
@@ -95,6 +97,7 @@ void FactorMixer::addMixedBlock(std::span<const std::uint32_t> issuers, const Sp
         for (std::size_t entry = 0; entry < terms.size(); ++entry)
             steps_[block.firstStep + entry][lane] = terms[entry];
     }
+    block.neighbours = issuers.size() == kLanes && issuers.back() - issuers.front() == kLanes - 1;
 }
 
 void FactorMixer::mix(std::span<double> latent, std::span<const double> factorDraws)
@@ -130,15 +133,25 @@ void FactorMixer::mixShared(double* const values, const double* const products) 
 void FactorMixer::mixMixed(double* const values, const double* const products) const
 {
     for (const MixedBlock& block : mixedBlocks_) {
-        std::array<double, kLanes> sums;
-        for (std::size_t lane = 0; lane < kLanes; ++lane)
-            sums[lane] = values[block.issuers[lane]] * block.ownWeights[lane];
-        for (const Step& step : std::span(steps_).subspan(block.firstStep, block.stepCount))
-            for (std::size_t lane = 0; lane < kLanes; ++lane)
-                sums[lane] += products[step[lane]];
-        for (std::size_t lane = 0; lane < kLanes; ++lane)
-            values[block.issuers[lane]] = sums[lane];
+        if (block.neighbours)
+            mixMixedBlock(block, values + block.issuers[0], products, [](std::size_t lane) { return lane; });
+        else
+            mixMixedBlock(block, values, products, [&](std::size_t lane) { return block.issuers[lane]; });
     }
+}
+
+template <class Position>
+void FactorMixer::mixMixedBlock(const MixedBlock& block, double* const values, const double* const products,
+                                Position position) const
+{
+    std::array<double, kLanes> sums;
+    for (std::size_t lane = 0; lane < kLanes; ++lane)
+        sums[lane] = values[position(lane)] * block.ownWeights[lane];
+    for (const Step& step : std::span(steps_).subspan(block.firstStep, block.stepCount))
+        for (std::size_t lane = 0; lane < kLanes; ++lane)
+            sums[lane] += products[step[lane]];
+    for (std::size_t lane = 0; lane < kLanes; ++lane)
+        values[position(lane)] = sums[lane];
 }
 
 } // namespace vkvr

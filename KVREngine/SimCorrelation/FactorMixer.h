@@ -21,7 +21,7 @@ class FactorMixer {
 public:
     explicit FactorMixer(const SparseMatrix& loadings);
 
-    /// The issuers, and a spare entry for the lanes that no issuer fills.
+    /// The issuers, and a spare entry for the lanes of mixed blocks that no issuer fills.
     std::size_t paddedIssuerCount() const { return spare_ + 1; }
 
     /// `latent` has paddedIssuerCount entries, and holds the issuers' own draws on entry.
@@ -46,12 +46,14 @@ private:
         std::uint32_t termCount = 0;
     };
 
-    /// Issuers with terms of their own.
+    /// Issuers with terms of their own. Eight neighbours, as in a portfolio where few issuers share their
+    /// terms, are read and written in place.
     struct MixedBlock {
         Lanes issuers{};
         std::array<double, kLanes> ownWeights{};
         std::size_t firstStep = 0;
         std::size_t stepCount = 0;
+        bool neighbours = false;
     };
 
     /// For each issuer of a mixed block, the position in products_ of what it adds next.
@@ -63,6 +65,10 @@ private:
                        const std::vector<std::vector<std::uint32_t>>& termsOfIssuers);
     void mixShared(double* values, const double* products) const;
     void mixMixed(double* values, const double* products) const;
+    /// `position` gives the lane's issuer.
+    template <class Position>
+    void mixMixedBlock(const MixedBlock& block, double* values, const double* products,
+                       Position position) const;
 
     std::uint32_t spare_ = 0;
     std::vector<Term> terms_;

@@ -74,7 +74,7 @@ private:
     /// Room for those of the defaulted whose record depends on the draw.
     UnsharedVector<std::uint32_t> toRecord_;
     /// When every default of the trial is recorded in the batches and no link changes a record later, the
-    /// amounts are summed as the records are written, in the same order.
+    /// amounts are summed batch by batch as the records are written, in the same order.
     bool sumsWhileRecording_ = false;
     DefaultedAmounts amounts_;
     /// The searches of one batch: where each month lies, then the month.

@@ -68,21 +68,26 @@ protected:
         return issuers;
     }
 
-    /// Ragged issuers among groups that share their factors: a group of 19 fills two blocks and leaves three
-    /// over, one of 5 fills a block but for three lanes, one of 3 none.
-    static std::vector<Factors> groupedIssuers()
+    /// Ragged issuers among groups that share their factors. A group of 19 fills two blocks and leaves three
+    /// over; groups of 5 and 4 fill a block each but for some lanes, one of them without factors and one
+    /// whose factors alone exceed a variance of 1; a group of 3 fills none.
+    static std::vector<Factors> groupedIssuers(std::size_t raggedCount)
     {
-        const Factors south = {factor(FactorKind::Country, "south", 0.3),
-                               factor(FactorKind::Industry, "rail", 0.2)};
+        const Factors rail = {factor(FactorKind::Country, "south", 0.3),
+                              factor(FactorKind::Industry, "rail", 0.2)};
         const Factors north = {factor(FactorKind::Country, "north", 0.3)};
+        const Factors steel = {factor(FactorKind::Country, "east", 0.8),
+                               factor(FactorKind::Industry, "steel", 0.7)};
         const Factors west = {factor(FactorKind::Region, "west", 0.25),
                               factor(FactorKind::Industry, "rail", 0.2)};
-        std::vector<Factors> issuers = raggedIssuers(40);
-        for (std::size_t position = 0; position < 19 + 5 + 3; ++position) {
-            const Factors& shared = position < 19 ? south : position < 24 ? north : west;
-            issuers.insert(issuers.begin() + static_cast<std::ptrdiff_t>(position * 2 % issuers.size()),
-                           shared);
-        }
+        const std::vector<std::pair<Factors, std::size_t>> groups = {
+            {rail, 19}, {north, 5}, {steel, 4}, {Factors{}, 4}, {west, 3}};
+        std::vector<Factors> issuers = raggedIssuers(raggedCount);
+        std::size_t position = 0;
+        for (const auto& [factors, count] : groups)
+            for (std::size_t member = 0; member < count; ++member, position += 2)
+                issuers.insert(issuers.begin() + static_cast<std::ptrdiff_t>(position % (issuers.size() + 1)),
+                               factors);
         return issuers;
     }
 };
@@ -94,11 +99,11 @@ TEST_F(CorrelationDrawTest, FollowsTheOrderOfDrawsAndSumsToTheLastBit)
         bool amongGroups;
     };
     for (const auto [count, amongGroups] : {Fixture{0, false}, Fixture{1, false}, Fixture{8, false},
-                                            Fixture{9, false}, Fixture{203, false}, Fixture{0, true}}) {
-        SCOPED_TRACE(amongGroups ? "among groups" : std::to_string(count));
+                                            Fixture{9, false}, Fixture{203, false}, Fixture{40, true}}) {
+        SCOPED_TRACE(std::to_string(count) + (amongGroups ? " among groups" : ""));
         ClearFactorRegistry();
         factor(FactorKind::Country, "of no issuer", 0.1);
-        std::vector<Factors> issuers = amongGroups ? groupedIssuers() : raggedIssuers(count);
+        std::vector<Factors> issuers = amongGroups ? groupedIssuers(count) : raggedIssuers(count);
         if (issuers.size() > 1)
             issuers[1].clear();
         const auto correlation = correlate(issuers);
