@@ -21,14 +21,6 @@ double IdiosyncraticWeight(std::span<const double> loadings)
     return std::sqrt(PositivePart(1.0 - systematicVariance));
 }
 
-/// Issuers that are mixed alike: the same terms in the same order, and the same own weight to the bit.
-struct Mixing {
-    std::vector<std::uint32_t> terms;
-    std::uint64_t ownWeightBits;
-
-    auto operator<=>(const Mixing&) const = default;
-};
-
 } // namespace
 
 FactorMixer::FactorMixer(const SparseMatrix& loadings) : spare_(static_cast<std::uint32_t>(loadings.rows()))
@@ -41,61 +33,63 @@ FactorMixer::FactorMixer(const SparseMatrix& loadings) : spare_(static_cast<std:
         return known->second;
     };
 
-    std::vector<std::vector<std::uint32_t>> termsOfIssuers(loadings.rows());
+    // Each distinct mixing is kept once, as a key of the map; every issuer points at its own.
     std::map<Mixing, std::vector<std::uint32_t>> issuersByMixing;
+    std::vector<const Mixing*> mixingOf(loadings.rows());
+    Mixing mixing;
     for (std::uint32_t issuer = 0; issuer < loadings.rows(); ++issuer) {
         const SparseMatrix::Row row = loadings.row(issuer);
+        mixing.terms.clear();
         for (std::size_t entry = 0; entry < row.values.size(); ++entry)
-            termsOfIssuers[issuer].push_back(productOf(row.columns[entry], row.values[entry]));
-        const Mixing mixing{termsOfIssuers[issuer],
-                            std::bit_cast<std::uint64_t>(IdiosyncraticWeight(row.values))};
-        issuersByMixing[mixing].push_back(issuer);
+            mixing.terms.push_back(productOf(row.columns[entry], row.values[entry]));
+        mixing.ownWeightBits = std::bit_cast<std::uint64_t>(IdiosyncraticWeight(row.values));
+        const auto group = issuersByMixing.try_emplace(mixing).first;
+        group->second.push_back(issuer);
+        mixingOf[issuer] = &group->first;
     }
 
     // A shared block pays for all its lanes, so it takes issuers only while they fill at least half of them.
     std::vector<std::uint32_t> others;
-    for (const auto& [mixing, issuers] : issuersByMixing) {
+    for (const auto& [shared, issuers] : issuersByMixing) {
         std::span<const std::uint32_t> left = issuers;
         for (; left.size() >= kLanes / 2; left = left.subspan(std::min(kLanes, left.size())))
-            addSharedBlock(left.first(std::min(kLanes, left.size())), mixing.terms,
-                           std::bit_cast<double>(mixing.ownWeightBits));
+            addSharedBlock(left.first(std::min(kLanes, left.size())), shared);
         others.insert(others.end(), left.begin(), left.end());
     }
     std::ranges::sort(others);
     for (std::span<const std::uint32_t> left = others; !left.empty();
          left = left.subspan(std::min(kLanes, left.size())))
-        addMixedBlock(left.first(std::min(kLanes, left.size())), loadings, termsOfIssuers);
+        addMixedBlock(left.first(std::min(kLanes, left.size())), mixingOf);
     products_.assign(terms_.size() + 1, kNeutralProduct);
 }
 
-void FactorMixer::addSharedBlock(std::span<const std::uint32_t> issuers, std::span<const std::uint32_t> terms,
-                                 double ownWeight)
+void FactorMixer::addSharedBlock(std::span<const std::uint32_t> issuers, const Mixing& mixing)
 {
     // A lane that no issuer fills repeats the first, and writes the same value: a spare entry shared by
     // several blocks would make each wait for the one before.
     SharedBlock& block = sharedBlocks_.emplace_back();
     block.issuers.fill(issuers.front());
     std::ranges::copy(issuers, block.issuers.begin());
-    block.ownWeight = ownWeight;
+    block.ownWeight = std::bit_cast<double>(mixing.ownWeightBits);
     block.firstTerm = static_cast<std::uint32_t>(sharedTerms_.size());
-    block.termCount = static_cast<std::uint32_t>(terms.size());
-    sharedTerms_.insert(sharedTerms_.end(), terms.begin(), terms.end());
+    block.termCount = static_cast<std::uint32_t>(mixing.terms.size());
+    sharedTerms_.insert(sharedTerms_.end(), mixing.terms.begin(), mixing.terms.end());
 }
 
-void FactorMixer::addMixedBlock(std::span<const std::uint32_t> issuers, const SparseMatrix& loadings,
-                                const std::vector<std::vector<std::uint32_t>>& termsOfIssuers)
+void FactorMixer::addMixedBlock(std::span<const std::uint32_t> issuers,
+                                std::span<const Mixing* const> mixingOf)
 {
     MixedBlock& block = mixedBlocks_.emplace_back();
     block.issuers.fill(spare_);
     block.firstStep = steps_.size();
     for (std::size_t lane = 0; lane < issuers.size(); ++lane) {
-        const std::vector<std::uint32_t>& terms = termsOfIssuers[issuers[lane]];
+        const Mixing& mixing = *mixingOf[issuers[lane]];
         block.issuers[lane] = issuers[lane];
-        block.ownWeights[lane] = IdiosyncraticWeight(loadings.row(issuers[lane]).values);
-        block.stepCount = std::max(block.stepCount, terms.size());
+        block.ownWeights[lane] = std::bit_cast<double>(mixing.ownWeightBits);
+        block.stepCount = std::max(block.stepCount, mixing.terms.size());
         steps_.resize(block.firstStep + block.stepCount);
-        for (std::size_t entry = 0; entry < terms.size(); ++entry)
-            steps_[block.firstStep + entry][lane] = terms[entry];
+        for (std::size_t entry = 0; entry < mixing.terms.size(); ++entry)
+            steps_[block.firstStep + entry][lane] = mixing.terms[entry];
     }
     block.neighbours = issuers.size() == kLanes && issuers.back() - issuers.front() == kLanes - 1;
 }

@@ -35,6 +35,14 @@ private:
         double loading;
     };
 
+    /// Issuers that are mixed alike: the same terms in the same order, and the same own weight to the bit.
+    struct Mixing {
+        std::vector<std::uint32_t> terms;
+        std::uint64_t ownWeightBits = 0;
+
+        auto operator<=>(const Mixing&) const = default;
+    };
+
     /// Positions in the latent values.
     using Lanes = std::array<std::uint32_t, kLanes>;
 
@@ -59,10 +67,9 @@ private:
     /// For each issuer of a mixed block, the position in products_ of what it adds next.
     using Step = Lanes;
 
-    void addSharedBlock(std::span<const std::uint32_t> issuers, std::span<const std::uint32_t> terms,
-                        double ownWeight);
-    void addMixedBlock(std::span<const std::uint32_t> issuers, const SparseMatrix& loadings,
-                       const std::vector<std::vector<std::uint32_t>>& termsOfIssuers);
+    void addSharedBlock(std::span<const std::uint32_t> issuers, const Mixing& mixing);
+    /// `mixingOf` by issuer.
+    void addMixedBlock(std::span<const std::uint32_t> issuers, std::span<const Mixing* const> mixingOf);
     void mixShared(double* values, const double* products) const;
     void mixMixed(double* values, const double* products) const;
     /// `position` gives the lane's issuer.
