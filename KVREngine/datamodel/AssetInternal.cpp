@@ -43,21 +43,38 @@ AssetInternal::AssetInternal(const InternalAssetTerms& terms) : AssetInternal(te
 
 AssetInternal::AssetInternal(const InternalAssetTerms& terms, bool defaultsOnlyInPools)
     : timeDependent_(terms.timeDependent), inTranches_(!terms.participations.empty()),
-      defaultsOnlyInPools_(defaultsOnlyInPools), rating_(static_cast<std::int16_t>(terms.rating)),
-      simulationTerm_(static_cast<std::int16_t>(terms.simulationTerm)), notional_(terms.notional),
-      curves_(terms.curves), participations_(terms.participations), sharedTerms_(terms.defaultTerms),
-      kind_(terms.kind), name_(terms.name), id_(terms.id), issuer_(terms.issuer)
+      defaultsOnlyInPools_(defaultsOnlyInPools), notional_(terms.notional),
+      particulars_(std::make_unique<Particulars>(
+          Particulars{.kind = terms.kind,
+                      .name = terms.name,
+                      .id = terms.id,
+                      .issuer = terms.issuer,
+                      .rating = static_cast<std::int16_t>(terms.rating),
+                      .simulationTerm = static_cast<std::int16_t>(terms.simulationTerm),
+                      .curves = terms.curves,
+                      .participations = terms.participations,
+                      .sharedTerms = terms.defaultTerms}))
 {
-    if (!sharedTerms_) {
+    if (!particulars_->sharedTerms) {
         CurvePool own;
-        sharedTerms_ = MakeDefaultTerms(terms, own);
+        particulars_->sharedTerms = MakeDefaultTerms(terms, own);
     }
-    shared_ = sharedTerms_.get();
+    shared_ = particulars_->sharedTerms.get();
     takeCurves();
     // For an asset that is not time-dependent, this record stands for every default.
-    recordDefault(rating_ == rating::kDefault ? 0 : simulationTerm_);
+    recordDefault(rating() == rating::kDefault ? 0 : getSimulationTerm());
     exposure_ = getNotional(0);
 }
+
+AssetInternal::AssetInternal(const AssetInternal& other)
+    : utils::ObjectCounter<AssetInternal>(other), InTrialMemory(other), timeDependent_(other.timeDependent_),
+      hasSpecialLosses_(other.hasSpecialLosses_), inTranches_(other.inTranches_),
+      defaultsOnlyInPools_(other.defaultsOnlyInPools_), lastOutstandingMonth_(other.lastOutstandingMonth_),
+      defaultPeriod_(other.defaultPeriod_), notional_(other.notional_),
+      notionalAtDefault_(other.notionalAtDefault_), exposure_(other.exposure_),
+      outstanding_(other.outstanding_), shared_(other.shared_),
+      particulars_(std::make_unique<Particulars>(*other.particulars_))
+{}
 
 Handle<AssetInternal> AssetInternal::clone() const
 {
@@ -68,41 +85,42 @@ Handle<AssetInternal> AssetInternal::clone() const
 DoubleVector AssetInternal::getNotionals() const
 {
     DoubleVector notionals;
-    for (const double fraction : curves_.outstanding.values())
+    for (const double fraction : curves().outstanding.values())
         notionals.push_back(fraction * notional_);
     return notionals;
 }
 
 double AssetInternal::thresholdAtTerm() const
 {
-    return rating_ == rating::kDefault ? kCertainDefault : curves_.defaultThresholds[simulationTerm_];
+    return rating() == rating::kDefault ? kCertainDefault : curves().defaultThresholds[getSimulationTerm()];
 }
 
 void AssetInternal::trimToTerm()
 {
-    for (Curve* curve : {&curves_.defaultThresholds, &curves_.zeroRecoveryThresholds, &curves_.outstanding})
-        curve->truncate(static_cast<std::size_t>(simulationTerm_) + kMonthsKeptBeyondTerm);
+    AssetCurves& curves = particulars_->curves;
+    for (Curve* curve : {&curves.defaultThresholds, &curves.zeroRecoveryThresholds, &curves.outstanding})
+        curve->truncate(static_cast<std::size_t>(getSimulationTerm()) + kMonthsKeptBeyondTerm);
     takeCurves();
 }
 
 void AssetInternal::takeCurves()
 {
-    outstanding_ = curves_.outstanding.values().data();
-    lastOutstandingMonth_ = static_cast<std::uint16_t>(curves_.outstanding.values().size() - 1);
+    outstanding_ = curves().outstanding.values().data();
+    lastOutstandingMonth_ = static_cast<std::uint16_t>(curves().outstanding.values().size() - 1);
 }
 
 void AssetInternal::recordInTranches(int period)
 {
-    for (const Participation& participation : participations_)
+    for (const Participation& participation : particulars_->participations)
         if (period <= participation.months)
             participation.tranche->addTrialLoss(shared_->lossSeverities, participation.weight);
 }
 
 void AssetInternal::recordSpecialLosses(int period, double notional, const LevelVector& losses)
 {
-    defaultPeriod_ = period;
+    defaultPeriod_ = static_cast<std::int16_t>(period);
     notionalAtDefault_ = notional;
-    specialLosses_ = losses;
+    particulars_->specialLosses = losses;
     hasSpecialLosses_ = true;
 }
 
@@ -111,10 +129,10 @@ void AssetInternal::applyOtherDefault(int period, double draw)
     recordDefaultInPools(period);
 
     const bool zeroRecovery =
-        rating_ > rating::kAAA && curves_.zeroRecoveryThresholds[simulationTerm_] > draw;
+        rating() > rating::kAAA && curves().zeroRecoveryThresholds[getSimulationTerm()] > draw;
     hasSpecialLosses_ = zeroRecovery;
     if (zeroRecovery)
-        specialLosses_.fill(notionalAtDefault_);
+        particulars_->specialLosses.fill(notionalAtDefault_);
 }
 
 AssetInternalPF::AssetInternalPF(const InternalAssetTerms& terms, const LevelVector& sovereignRecoveryRates,

@@ -50,24 +50,28 @@ std::shared_ptr<const AssetDefaultTerms> MakeDefaultTerms(const InternalAssetTer
 /// trial. The record is not reset between trials, so it means something only for an asset that has just
 /// defaulted.
 ///
+/// The object itself is one cache line: the record and what a default of a loan reads. A thread makes its
+/// assets one after the other in trial memory, so that a trial reads their lines as a stream; everything else
+/// lies apart, in `particulars_`.
+///
 /// This class is the structured-finance form, the only one that can default without any recovery.
 class alignas(kCacheLine) AssetInternal : public utils::ObjectCounter<AssetInternal>, public InTrialMemory {
 public:
     explicit AssetInternal(const InternalAssetTerms& terms);
-    AssetInternal(const AssetInternal& other) = default;
+    AssetInternal(const AssetInternal& other);
     AssetInternal& operator=(const AssetInternal&) = delete;
 
     /// A copy of the same class, which writes into the same tranches.
     Handle<AssetInternal> clone() const;
 
-    AssetKind getKind() const { return kind_; }
-    const std::string& getName() const { return name_; }
-    const std::string& getId() const { return id_; }
-    const Handle<Issuer>& getIssuer() const { return issuer_; }
-    int getSimulationTerm() const { return simulationTerm_; }
+    AssetKind getKind() const { return particulars_->kind; }
+    const std::string& getName() const { return particulars_->name; }
+    const std::string& getId() const { return particulars_->id; }
+    const Handle<Issuer>& getIssuer() const { return particulars_->issuer; }
+    int getSimulationTerm() const { return particulars_->simulationTerm; }
     /// False for an asset whose default month is always the same.
     bool isTimeDependent() const { return timeDependent_; }
-    const Curve& getDefaultThresholds() const { return curves_.defaultThresholds; }
+    const Curve& getDefaultThresholds() const { return particulars_->curves.defaultThresholds; }
     const LevelVector& getLossSeverities() const { return shared_->lossSeverities; }
     /// What every thread reads of the asset; it lives as long as the asset.
     const AssetDefaultTerms& defaultTerms() const { return *shared_; }
@@ -119,14 +123,14 @@ public:
     double getNotionalAtDefault() const { return notionalAtDefault_; }
     LevelVector getLossVector() const
     {
-        return hasSpecialLosses_ ? specialLosses_ : Times(shared_->lossSeverities, exposure_);
+        return hasSpecialLosses_ ? particulars_->specialLosses : Times(shared_->lossSeverities, exposure_);
     }
     /// The same losses added level by level, read in place: a pool sums them for every default of a trial.
     void addLossesTo(LevelVector& sums) const
     {
         if (hasSpecialLosses_) {
             for (std::size_t level = 0; level < kRatingLevels; ++level)
-                sums[level] += specialLosses_[level];
+                sums[level] += particulars_->specialLosses[level];
             return;
         }
         const LevelVector& severities = shared_->lossSeverities;
@@ -134,8 +138,8 @@ public:
             sums[level] += severities[level] * exposure_;
     }
 
-    bool operator<(const AssetInternal& other) const { return id_ < other.id_; }
-    bool operator==(const AssetInternal& other) const { return id_ == other.id_; }
+    bool operator<(const AssetInternal& other) const { return getId() < other.getId(); }
+    bool operator==(const AssetInternal& other) const { return getId() == other.getId(); }
 
 protected:
     /// `defaultsOnlyInPools` for an asset whose own default has no other rule than recordDefaultInPools.
@@ -162,14 +166,32 @@ protected:
     }
     void recordDefault(int period)
     {
-        defaultPeriod_ = period;
+        defaultPeriod_ = static_cast<std::int16_t>(period);
         notionalAtDefault_ = getNotional(period);
         exposure_ = notionalAtDefault_;
         hasSpecialLosses_ = false;
     }
     void recordSpecialLosses(int period, double notional, const LevelVector& losses);
 
+    int rating() const { return particulars_->rating; }
+    const AssetCurves& curves() const { return particulars_->curves; }
+
 private:
+    /// What the asset keeps beside its record. Each copy of the asset has its own.
+    struct Particulars {
+        AssetKind kind;
+        std::string name;
+        std::string id;
+        Handle<Issuer> issuer;
+        std::int16_t rating;
+        std::int16_t simulationTerm;
+        AssetCurves curves;
+        Participations participations;
+        std::shared_ptr<const AssetDefaultTerms> sharedTerms;
+        /// Of a default without recovery, or with the sovereign.
+        LevelVector specialLosses{};
+    };
+
     /// Points the fields that a default reads at the curves.
     void takeCurves();
     void recordInTranches(int period);
@@ -179,36 +201,26 @@ private:
         return outstanding_ + std::min<unsigned>(static_cast<unsigned>(month), lastOutstandingMonth_);
     }
 
-    // What a default touches comes first, in one cache line: the record of the default, which the statistics
-    // read too, and where the shared terms are.
+    // The record of the default, which the statistics read too, and what a default of a loan reads.
     bool timeDependent_;
     bool hasSpecialLosses_ = false;
-    /// Spares most defaults a look at the participations, further on.
+    /// Spares most defaults a look at the participations.
     bool inTranches_;
     bool defaultsOnlyInPools_;
-    std::int16_t rating_;
-    std::int16_t simulationTerm_;
     std::uint16_t lastOutstandingMonth_ = 0;
-    int defaultPeriod_ = 0;
+    /// A month of the simulation term, or kNoDefaultMonth.
+    std::int16_t defaultPeriod_ = 0;
     double notional_;
     double notionalAtDefault_ = 0.0;
     /// The amount to which the loss severities apply.
     double exposure_ = 0.0;
-    /// That of curves_, for a default to read without a detour.
+    /// The outstanding curve's, for a default to read without a detour.
     const double* outstanding_ = nullptr;
-    /// That of sharedTerms_.
+    /// The shared terms'.
     const AssetDefaultTerms* shared_ = nullptr;
-    AssetCurves curves_;
-    Participations participations_;
-    std::shared_ptr<const AssetDefaultTerms> sharedTerms_;
-
-    /// Of a default without recovery, or with the sovereign.
-    LevelVector specialLosses_{};
-    AssetKind kind_;
-    std::string name_;
-    std::string id_;
-    Handle<Issuer> issuer_;
+    std::unique_ptr<Particulars> particulars_;
 };
+static_assert(sizeof(AssetInternal) == kCacheLine);
 
 /// Corporate assets and SME loans.
 class AssetInternalCorp final : public AssetInternal {
