@@ -53,6 +53,7 @@ SinglePeriodDefaultMetric::SinglePeriodDefaultMetric(const PortfolioInternal& po
         threshold_.push_back(asset->thresholdAtTerm());
         needsDraw_.push_back(asset->needsDefaultDraw() ? 1 : 0);
     }
+    everyDefaultNeedsDraw_ = std::ranges::all_of(needsDraw_, [](std::uint8_t needs) { return needs != 0; });
     linkProjectsToSovereigns();
 }
 
@@ -100,6 +101,8 @@ void SinglePeriodDefaultMetric::findOwnDefaults(Latent latent)
 
 std::span<const std::uint32_t> SinglePeriodDefaultMetric::selectDefaultsToRecord()
 {
+    if (everyDefaultNeedsDraw_)
+        return std::span(defaultedIndex_).first(defaultedCount_);
     std::size_t count = 0;
     for (const std::uint32_t asset : std::span(defaultedIndex_).first(defaultedCount_)) {
         toRecord_[count] = asset;
