@@ -50,9 +50,9 @@ std::shared_ptr<const AssetDefaultTerms> MakeDefaultTerms(const InternalAssetTer
 /// trial. The record is not reset between trials, so it means something only for an asset that has just
 /// defaulted.
 ///
-/// The object itself is one cache line: the record and what a default of a loan reads. A thread makes its
-/// assets one after the other in trial memory, so that a trial reads their lines as a stream; everything else
-/// lies apart, in `particulars_`.
+/// An object of this class, or of a corporate asset or an SME loan, is one cache line: the record and what a
+/// default of a loan reads. A portfolio's copies of its assets are made one after the other in trial memory,
+/// so that a trial reads their lines as a stream; everything else lies apart, in `particulars_`.
 ///
 /// This class is the structured-finance form, the only one that can default without any recovery.
 class alignas(kCacheLine) AssetInternal : public utils::ObjectCounter<AssetInternal>, public InTrialMemory {
@@ -177,8 +177,9 @@ protected:
     const AssetCurves& curves() const { return particulars_->curves; }
 
 private:
-    /// What the asset keeps beside its record. Each copy of the asset has its own.
-    struct Particulars {
+    /// What the asset keeps beside its record. Each copy of the asset has its own, and a trial may write its
+    /// special losses.
+    struct alignas(kCacheLine) Particulars {
         AssetKind kind;
         std::string name;
         std::string id;

@@ -64,7 +64,7 @@ private:
     std::vector<std::uint32_t> issuerIndex_;
     std::vector<double> threshold_;
     std::vector<std::uint8_t> needsDraw_;
-    /// As for a pool of loans: then the defaults to record are all those found.
+    /// As for a pool of amortising loans: then the defaults to record are all those found.
     bool everyDefaultNeedsDraw_ = false;
 
     std::vector<SovereignLink> links_;

@@ -39,6 +39,16 @@ protected:
         add<AssetInternalPF>(terms, atEveryLevel(0.1), 0.5);
     }
 
+    /// From the next trial on, the metric simulates copies of the assets as they stand; gives the originals.
+    InternalAssets useCopies()
+    {
+        InternalAssets originals = assets_;
+        for (Handle<AssetInternal>& asset : assets_)
+            asset = asset->clone();
+        metric_.reset();
+        return originals;
+    }
+
     /// One latent value per issuer.
     std::vector<Default> trial(const DoubleVector& latent)
     {
@@ -164,6 +174,33 @@ TEST_F(DefaultMetricTest, AProjectGoesDownWithItsSovereignWithinItsTerm)
     EXPECT_THAT(trial({kSurvives, kSurvives, kSurvives, drawForMonth(4)}),
                 ElementsAre(is(0, 4, 50, 45), is(3, 4, 0, 0)));
     EXPECT_THAT(trial({drawForMonth(9), kSurvives, kSurvives, kSurvives}), ElementsAre(is(0, 9, 100, 60)));
+}
+
+TEST_F(DefaultMetricTest, ACopyOfAnAssetRecordsItsDefaultsAsTheAssetDoesAndKeepsThemToItself)
+{
+    auto project = loan(0, 100.0);
+    project.simulationTerm = 12;
+    addProject(project);
+    auto tranche = loan(1, 100.0);
+    tranche.timeDependent = false;
+    tranche.curves.zeroRecoveryThresholds = Curve::flat(-1.0);
+    add<AssetInternal>(tranche);
+    add<AssetInternalCorp>(loan(2, 10.0));
+    addProject(loan(3, 0.0), AssetKind::SovereignCompanion);
+    // Hit twice, then only by its sovereign; without recovery, then with.
+    const std::vector<DoubleVector> trials{{drawForMonth(7), -1.5, drawForMonth(2), drawForMonth(3)},
+                                           {kSurvives, -0.5, kSurvives, drawForMonth(4)}};
+    std::vector<std::vector<Default>> ofTheOriginals;
+    for (const DoubleVector& latent : trials)
+        ofTheOriginals.push_back(trial(latent));
+    ASSERT_THAT(ofTheOriginals[1], ElementsAre(is(0, 4, 50, 45), is(1, 24, 100, 60), is(3, 4, 0, 0)));
+
+    const InternalAssets originals = useCopies();
+    EXPECT_EQ(trial(trials[1]), ofTheOriginals[1]);
+    EXPECT_EQ(trial(trials[0]), ofTheOriginals[0]);
+    EXPECT_THAT(std::make_tuple(originals[0]->defaultPeriod(), originals[0]->getLossVector()[0],
+                                originals[1]->getLossVector()[0]),
+                FieldsAre(4, DoubleEq(45), DoubleEq(60)));
 }
 
 } // namespace
