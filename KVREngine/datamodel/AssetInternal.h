@@ -177,20 +177,21 @@ protected:
     const AssetCurves& curves() const { return particulars_->curves; }
 
 private:
-    /// What the asset keeps beside its record. Each copy of the asset has its own, and a trial may write its
-    /// special losses.
-    struct alignas(kCacheLine) Particulars {
+    /// What the asset keeps beside its record. Each copy of the asset has its own.
+    struct Particulars {
         AssetKind kind;
         std::string name;
         std::string id;
         Handle<Issuer> issuer;
+        /// Of a default without recovery, or with the sovereign: the one field that a trial writes. It lies
+        /// between more than a cache line of fields on either side, so that no other copy's special losses
+        /// share its lines, without the cost of aligning every copy.
+        LevelVector specialLosses{};
         std::int16_t rating;
         std::int16_t simulationTerm;
         AssetCurves curves;
         Participations participations;
         std::shared_ptr<const AssetDefaultTerms> sharedTerms;
-        /// Of a default without recovery, or with the sovereign.
-        LevelVector specialLosses{};
     };
 
     /// Points the fields that a default reads at the curves.
