@@ -28,7 +28,7 @@ class NumerOfDefaultsDistribution final : public SimulationComponent {
 public:
     NumerOfDefaultsDistribution(const PortfolioInternal& portfolio, const TrialDefaults& metric);
 
-    void postTrial(int /*trial*/) override { ++trialsByDefaults_[defaultedAssets().size()]; }
+    void postTrial(int /*trial*/) override { ++trialsByDefaults_[defaultCount()]; }
     Handle<SimulationComponentResult> accumulate() const override;
     void reset() override { std::ranges::fill(trialsByDefaults_, 0); }
 

@@ -16,6 +16,8 @@ public:
 
     /// Each once, in the portfolio's order, with the record of its default. Valid until the next trial.
     virtual std::span<const AssetInternal* const> defaultedAssets() const = 0;
+    /// How many there are, which a source may know without listing them.
+    virtual std::size_t defaultCount() const { return defaultedAssets().size(); }
     /// Their sums, as SumOfDefaults forms them. A source that sums them as it records the defaults returns
     /// its own, which are the same to the last bit.
     virtual DefaultedAmounts defaultedAmounts() const { return SumOfDefaults(defaultedAssets()); }
@@ -50,6 +52,7 @@ public:
 protected:
     const PortfolioInternal& portfolio() const { return portfolio_; }
     std::span<const AssetInternal* const> defaultedAssets() const { return metric_.defaultedAssets(); }
+    std::size_t defaultCount() const { return metric_.defaultCount(); }
     DefaultedAmounts defaultedAmounts() const { return metric_.defaultedAmounts(); }
 
 private:

@@ -5,12 +5,39 @@
 #include "utils/LookupResult.h"
 #include "validation/ValidationManager.h"
 
+#include <cstring>
+#include <emmintrin.h>
+
 namespace vkvr {
 namespace {
 
 /// Defaults whose months are searched side by side: enough to hide the waits, and few enough to stay in the
 /// cache.
 constexpr std::size_t kBatchSize = 128;
+
+/// The defaulted among four assets, by the pattern of four bits that their comparisons give.
+struct DefaultedOfFour {
+    std::array<std::uint32_t, 4> positions{};
+    std::size_t count = 0;
+};
+
+constexpr std::array<DefaultedOfFour, 16> kDefaultedOfFour = [] {
+    std::array<DefaultedOfFour, 16> defaulted{};
+    for (unsigned pattern = 0; pattern < defaulted.size(); ++pattern)
+        for (unsigned bit = 0; bit < 4; ++bit)
+            if ((pattern >> bit & 1) != 0)
+                defaulted[pattern].positions[defaulted[pattern].count++] = bit;
+    return defaulted;
+}();
+
+/// Whether entry i is i throughout.
+bool IsIdentity(std::span<const std::uint32_t> positions)
+{
+    for (std::size_t at = 0; at < positions.size(); ++at)
+        if (positions[at] != at)
+            return false;
+    return true;
+}
 
 std::span<const std::uint32_t> FirstBatchOf(std::span<const std::uint32_t> assets)
 {
@@ -54,6 +81,7 @@ SinglePeriodDefaultMetric::SinglePeriodDefaultMetric(const PortfolioInternal& po
         needsDraw_.push_back(asset->needsDefaultDraw() ? 1 : 0);
     }
     everyDefaultNeedsDraw_ = std::ranges::all_of(needsDraw_, [](std::uint8_t needs) { return needs != 0; });
+    ownIssuers_ = IsIdentity(issuerIndex_);
     linkProjectsToSovereigns();
 }
 
@@ -81,20 +109,64 @@ void SinglePeriodDefaultMetric::DetermineRatings(int /*period*/)
     amounts_ = {};
     recordOwnDefaults(latent);
     addSovereignLinkedDefaults(latent);
-    for (std::size_t position = 0; position < defaultedCount_; ++position)
-        defaulted_[position] = assets_[defaultedIndex_[position]];
+    listed_ = false;
     if (!sumsWhileRecording_)
         amounts_ = SumOfDefaults(defaultedAssets());
+}
+
+std::span<const AssetInternal* const> SinglePeriodDefaultMetric::defaultedAssets() const
+{
+    if (!listed_) {
+        for (std::size_t position = 0; position < defaultedCount_; ++position)
+            defaulted_[position] = assets_[defaultedIndex_[position]];
+        listed_ = true;
+    }
+    return {defaulted_.data(), defaultedCount_};
 }
 
 /// No processor can predict who defaults, so there is no branch: every asset is written down, and the next
 /// overwrites it unless it has defaulted.
 void SinglePeriodDefaultMetric::findOwnDefaults(Latent latent)
 {
+    if (ownIssuers_) {
+        findOwnDefaultsFourAtATime(latent);
+        return;
+    }
     std::size_t count = 0;
     for (std::size_t asset = 0; asset < assets_.size(); ++asset) {
         defaultedIndex_[count] = static_cast<std::uint32_t>(asset);
         count += defaultsOnItsOwn(asset, latent) ? 1 : 0;
+    }
+    defaultedCount_ = count;
+}
+
+/// Four assets at a time, in two comparisons of two, whose pattern tells where among the four the defaulted
+/// are; their positions are written at once. As in the loop above, the next four overwrite those that did not
+/// default.
+void SinglePeriodDefaultMetric::findOwnDefaultsFourAtATime(Latent latent)
+{
+    using Positions = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
+    const std::size_t assets = assets_.size();
+    const double* const draws = latent.data();
+    const double* const thresholds = threshold_.data();
+    std::uint32_t* const found = defaultedIndex_.data();
+    std::size_t count = 0;
+    std::size_t asset = 0;
+    for (; asset + 4 <= assets; asset += 4) {
+        const auto below = [&](std::size_t first) {
+            return _mm_movemask_pd(
+                _mm_cmplt_pd(_mm_loadu_pd(draws + first), _mm_loadu_pd(thresholds + first)));
+        };
+        const auto pattern = static_cast<unsigned>(below(asset) | below(asset + 2) << 2);
+        Positions positions;
+        std::memcpy(&positions, &kDefaultedOfFour[pattern].positions, sizeof(positions));
+        positions += static_cast<std::uint32_t>(asset);
+        std::memcpy(found + count, &positions, sizeof(positions));
+        count += kDefaultedOfFour[pattern].count;
+    }
+    for (; asset < assets; ++asset) {
+        found[count] = static_cast<std::uint32_t>(asset);
+        count += draws[asset] < thresholds[asset] ? 1 : 0;
     }
     defaultedCount_ = count;
 }
@@ -133,7 +205,7 @@ void SinglePeriodDefaultMetric::recordBatch(std::span<const std::uint32_t> batch
             Prefetch(searches_[next[at]], sizeof(DefaultMonthSearch));
             assets_[next[at]]->prefetchRecord();
         }
-        stretches_[at] = searches_[batch[at]]->stretchOf(latent[issuerIndex_[batch[at]]]);
+        stretches_[at] = searches_[batch[at]]->stretchOf(drawOf(batch[at], latent));
         PrefetchStretch(stretches_[at]);
     }
     for (std::size_t at = 0; at < batch.size(); ++at) {

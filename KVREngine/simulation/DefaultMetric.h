@@ -24,10 +24,8 @@ public:
 
     void DetermineRatings(int period) override;
 
-    std::span<const AssetInternal* const> defaultedAssets() const override
-    {
-        return {defaulted_.data(), defaultedCount_};
-    }
+    std::span<const AssetInternal* const> defaultedAssets() const override;
+    std::size_t defaultCount() const override { return defaultedCount_; }
     DefaultedAmounts defaultedAmounts() const override { return amounts_; }
 
 private:
@@ -41,13 +39,21 @@ private:
 
     void linkProjectsToSovereigns();
 
+    /// The latent value of the asset's issuer.
+    double drawOf(std::size_t asset, Latent latent) const
+    {
+        if (ownIssuers_)
+            return latent[asset];
+        return latent[issuerIndex_[asset]];
+    }
     bool defaultsOnItsOwn(std::size_t asset, Latent latent) const
     {
-        return latent[issuerIndex_[asset]] < threshold_[asset];
+        return drawOf(asset, latent) < threshold_[asset];
     }
     int ownDefaultMonth(std::size_t asset, Latent latent) const;
 
     void findOwnDefaults(Latent latent);
+    void findOwnDefaultsFourAtATime(Latent latent);
     std::span<const std::uint32_t> selectDefaultsToRecord();
     void recordOwnDefaults(Latent latent);
     void recordBatch(std::span<const std::uint32_t> batch, std::span<const std::uint32_t> next,
@@ -64,6 +70,9 @@ private:
     std::vector<std::uint32_t> issuerIndex_;
     std::vector<double> threshold_;
     std::vector<std::uint8_t> needsDraw_;
+    /// As in a pool of loans to as many firms: asset i has issuer i, so that the draws lie side by side as
+    /// the thresholds do.
+    bool ownIssuers_ = false;
     /// As for a pool of amortising loans: then the defaults to record are all those found.
     bool everyDefaultNeedsDraw_ = false;
 
@@ -71,8 +80,10 @@ private:
 
     // The current trial: the first defaultedCount_ entries of each.
     UnsharedVector<std::uint32_t> defaultedIndex_;
-    UnsharedVector<const AssetInternal*> defaulted_;
     std::size_t defaultedCount_ = 0;
+    /// Listed when first asked for in a trial: most statistics need only the count and the amounts.
+    mutable UnsharedVector<const AssetInternal*> defaulted_;
+    mutable bool listed_ = false;
     /// Room for those of the defaulted whose record depends on the draw.
     UnsharedVector<std::uint32_t> toRecord_;
     /// When every default of the trial is recorded in the batches and no link changes a record later, the
