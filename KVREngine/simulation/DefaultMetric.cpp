@@ -128,12 +128,9 @@ std::span<const AssetInternal* const> SinglePeriodDefaultMetric::defaultedAssets
 /// overwrites it unless it has defaulted.
 void SinglePeriodDefaultMetric::findOwnDefaults(Latent latent)
 {
-    if (ownIssuers_) {
-        findOwnDefaultsFourAtATime(latent);
-        return;
-    }
     std::size_t count = 0;
-    for (std::size_t asset = 0; asset < assets_.size(); ++asset) {
+    std::size_t asset = ownIssuers_ ? findOwnDefaultsFourAtATime(latent, count) : 0;
+    for (; asset < assets_.size(); ++asset) {
         defaultedIndex_[count] = static_cast<std::uint32_t>(asset);
         count += defaultsOnItsOwn(asset, latent) ? 1 : 0;
     }
@@ -141,18 +138,16 @@ void SinglePeriodDefaultMetric::findOwnDefaults(Latent latent)
 }
 
 /// Four assets at a time, in two comparisons of two, whose pattern tells where among the four the defaulted
-/// are; their positions are written at once. As in the loop above, the next four overwrite those that did not
-/// default.
-void SinglePeriodDefaultMetric::findOwnDefaultsFourAtATime(Latent latent)
+/// are; their positions are written at once, and as above the next four overwrite those that did not
+/// default. Returns the first asset left for the loop above.
+std::size_t SinglePeriodDefaultMetric::findOwnDefaultsFourAtATime(Latent latent, std::size_t& count)
 {
     using Positions = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
-    const std::size_t assets = assets_.size();
     const double* const draws = latent.data();
     const double* const thresholds = threshold_.data();
     std::uint32_t* const found = defaultedIndex_.data();
-    std::size_t count = 0;
     std::size_t asset = 0;
-    for (; asset + 4 <= assets; asset += 4) {
+    for (; asset + 4 <= assets_.size(); asset += 4) {
         const auto below = [&](std::size_t first) {
             return _mm_movemask_pd(
                 _mm_cmplt_pd(_mm_loadu_pd(draws + first), _mm_loadu_pd(thresholds + first)));
@@ -164,11 +159,7 @@ void SinglePeriodDefaultMetric::findOwnDefaultsFourAtATime(Latent latent)
         std::memcpy(found + count, &positions, sizeof(positions));
         count += kDefaultedOfFour[pattern].count;
     }
-    for (; asset < assets; ++asset) {
-        found[count] = static_cast<std::uint32_t>(asset);
-        count += draws[asset] < thresholds[asset] ? 1 : 0;
-    }
-    defaultedCount_ = count;
+    return asset;
 }
 
 std::span<const std::uint32_t> SinglePeriodDefaultMetric::selectDefaultsToRecord()

@@ -53,7 +53,7 @@ private:
     int ownDefaultMonth(std::size_t asset, Latent latent) const;
 
     void findOwnDefaults(Latent latent);
-    void findOwnDefaultsFourAtATime(Latent latent);
+    std::size_t findOwnDefaultsFourAtATime(Latent latent, std::size_t& count);
     std::span<const std::uint32_t> selectDefaultsToRecord();
     void recordOwnDefaults(Latent latent);
     void recordBatch(std::span<const std::uint32_t> batch, std::span<const std::uint32_t> next,
