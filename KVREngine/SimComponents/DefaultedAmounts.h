@@ -19,6 +19,13 @@ struct DefaultedAmounts {
         notional += asset.getNotionalAtDefault();
         asset.addLossesTo(lost);
     }
+    /// Adds a default of this notional that loses the severities' shares of it, as its record would.
+    void add(double atDefault, const LevelVector& severities)
+    {
+        notional += atDefault;
+        for (std::size_t level = 0; level < kRatingLevels; ++level)
+            lost[level] += severities[level] * atDefault;
+    }
 };
 
 /// The sums over the assets, in their order.

@@ -7,7 +7,13 @@ namespace {
 
 /// Above every latent value.
 constexpr double kCertainDefault = 1'000'000.0;
-constexpr std::size_t kMonthsKeptBeyondTerm = 5;
+
+/// Of the curves of an asset followed for `term` months.
+std::size_t MonthsKept(int term)
+{
+    constexpr std::size_t kMonthsKeptBeyondTerm = 5;
+    return static_cast<std::size_t>(term) + kMonthsKeptBeyondTerm;
+}
 
 InternalAssetTerms MadeTimeDependent(InternalAssetTerms terms)
 {
@@ -35,15 +41,18 @@ std::shared_ptr<const AssetDefaultTerms> MakeDefaultTerms(const InternalAssetTer
     const int months = SearchedMonths(terms);
     // Most curves never fall and are their own counted thresholds, which the pool then holds already.
     const Curve counted = pool.share(CountedThresholds(terms.curves.defaultThresholds, months));
+    Curve outstanding = terms.curves.outstanding;
+    outstanding.truncate(MonthsKept(terms.simulationTerm));
     return std::shared_ptr<const AssetDefaultTerms>(
-        new AssetDefaultTerms(counted, static_cast<unsigned>(months), LossSeveritiesOf(terms.recoveryRates)));
+        new AssetDefaultTerms(counted, static_cast<unsigned>(months), LossSeveritiesOf(terms.recoveryRates),
+                              outstanding, terms.notional));
 }
 
 AssetInternal::AssetInternal(const InternalAssetTerms& terms) : AssetInternal(terms, false) {}
 
 AssetInternal::AssetInternal(const InternalAssetTerms& terms, bool defaultsOnlyInPools)
     : timeDependent_(terms.timeDependent), inTranches_(!terms.participations.empty()),
-      defaultsOnlyInPools_(defaultsOnlyInPools), notional_(terms.notional),
+      defaultsOnlyInPools_(defaultsOnlyInPools),
       particulars_(std::make_unique<Particulars>(
           Particulars{.kind = terms.kind,
                       .name = terms.name,
@@ -60,7 +69,6 @@ AssetInternal::AssetInternal(const InternalAssetTerms& terms, bool defaultsOnlyI
         particulars_->sharedTerms = MakeDefaultTerms(terms, own);
     }
     shared_ = particulars_->sharedTerms.get();
-    takeCurves();
     // For an asset that is not time-dependent, this record stands for every default.
     recordDefault(rating() == rating::kDefault ? 0 : getSimulationTerm());
     exposure_ = getNotional(0);
@@ -69,10 +77,8 @@ AssetInternal::AssetInternal(const InternalAssetTerms& terms, bool defaultsOnlyI
 AssetInternal::AssetInternal(const AssetInternal& other)
     : utils::ObjectCounter<AssetInternal>(other), InTrialMemory(other), timeDependent_(other.timeDependent_),
       hasSpecialLosses_(other.hasSpecialLosses_), inTranches_(other.inTranches_),
-      defaultsOnlyInPools_(other.defaultsOnlyInPools_), lastOutstandingMonth_(other.lastOutstandingMonth_),
-      defaultPeriod_(other.defaultPeriod_), notional_(other.notional_),
-      notionalAtDefault_(other.notionalAtDefault_), exposure_(other.exposure_),
-      outstanding_(other.outstanding_), shared_(other.shared_),
+      defaultsOnlyInPools_(other.defaultsOnlyInPools_), defaultPeriod_(other.defaultPeriod_),
+      notionalAtDefault_(other.notionalAtDefault_), exposure_(other.exposure_), shared_(other.shared_),
       particulars_(std::make_unique<Particulars>(*other.particulars_))
 {}
 
@@ -86,7 +92,7 @@ DoubleVector AssetInternal::getNotionals() const
 {
     DoubleVector notionals;
     for (const double fraction : curves().outstanding.values())
-        notionals.push_back(fraction * notional_);
+        notionals.push_back(fraction * shared_->notional);
     return notionals;
 }
 
@@ -99,14 +105,7 @@ void AssetInternal::trimToTerm()
 {
     AssetCurves& curves = particulars_->curves;
     for (Curve* curve : {&curves.defaultThresholds, &curves.zeroRecoveryThresholds, &curves.outstanding})
-        curve->truncate(static_cast<std::size_t>(getSimulationTerm()) + kMonthsKeptBeyondTerm);
-    takeCurves();
-}
-
-void AssetInternal::takeCurves()
-{
-    outstanding_ = curves().outstanding.values().data();
-    lastOutstandingMonth_ = static_cast<std::uint16_t>(curves().outstanding.values().size() - 1);
+        curve->truncate(MonthsKept(getSimulationTerm()));
 }
 
 void AssetInternal::recordInTranches(int period)

@@ -50,9 +50,10 @@ std::shared_ptr<const AssetDefaultTerms> MakeDefaultTerms(const InternalAssetTer
 /// trial. The record is not reset between trials, so it means something only for an asset that has just
 /// defaulted.
 ///
-/// An object of this class, or of a corporate asset or an SME loan, is one cache line: the record and what a
-/// default of a loan reads. A portfolio's copies of its assets are made one after the other in trial memory,
-/// so that a trial reads their lines as a stream; everything else lies apart, in `particulars_`.
+/// An object of this class, or of a corporate asset or an SME loan, is one cache line: the record of a
+/// default, and what decides how it is written. A portfolio's copies of its assets are made one after the
+/// other in trial memory, so that a trial reads their lines as a stream; everything else lies apart, in
+/// `particulars_`, and what a default reads in the shared terms.
 ///
 /// This class is the structured-finance form, the only one that can default without any recovery.
 class alignas(kCacheLine) AssetInternal : public utils::ObjectCounter<AssetInternal>, public InTrialMemory {
@@ -78,7 +79,7 @@ public:
     std::string getDescription() const { return {}; }
 
     /// The notional outstanding in the month, and in each month that is known.
-    double getNotional(int month) const { return *outstandingIn(month) * notional_; }
+    double getNotional(int month) const { return shared_->notionalIn(month); }
     DoubleVector getNotionals() const;
 
     /// The asset defaults in a trial when its issuer's latent value is below this.
@@ -104,6 +105,9 @@ public:
 
     /// False when every default of the asset is the same, so that the record it starts with needs no update.
     virtual bool needsDefaultDraw() const { return true; }
+    /// True when a default changes nothing but the asset's record, which then holds the notional outstanding
+    /// in the month and the loss severities: a corporate asset or loan whose month matters, in no tranche.
+    bool recordsOnlyItsOwnLosses() const { return defaultsOnlyInPools_ && timeDependent_ && !inTranches_; }
 
     /// Hints that change no result. In a large portfolio, a default costs little but the waits for memory.
     void prefetchRecord() const { Prefetch(this); }
@@ -112,7 +116,6 @@ public:
         Prefetch(this);
         Prefetch(&shared_->lossSeverities, sizeof(shared_->lossSeverities));
     }
-    void prefetchNotional(int month) const { Prefetch(outstandingIn(month)); }
 
     /// Records that the asset's sovereign defaulted; `ownPeriod` is kNoDefaultMonth when the asset itself did
     /// not.
@@ -194,30 +197,19 @@ private:
         std::shared_ptr<const AssetDefaultTerms> sharedTerms;
     };
 
-    /// Points the fields that a default reads at the curves.
-    void takeCurves();
     void recordInTranches(int period);
 
-    const double* outstandingIn(int month) const
-    {
-        return outstanding_ + std::min<unsigned>(static_cast<unsigned>(month), lastOutstandingMonth_);
-    }
-
-    // The record of the default, which the statistics read too, and what a default of a loan reads.
+    // The record of the default, which the statistics read too, and what decides how it is written.
     bool timeDependent_;
     bool hasSpecialLosses_ = false;
     /// Spares most defaults a look at the participations.
     bool inTranches_;
     bool defaultsOnlyInPools_;
-    std::uint16_t lastOutstandingMonth_ = 0;
     /// A month of the simulation term, or kNoDefaultMonth.
     std::int16_t defaultPeriod_ = 0;
-    double notional_;
     double notionalAtDefault_ = 0.0;
     /// The amount to which the loss severities apply.
     double exposure_ = 0.0;
-    /// The outstanding curve's, for a default to read without a detour.
-    const double* outstanding_ = nullptr;
     /// The shared terms'.
     const AssetDefaultTerms* shared_ = nullptr;
     std::unique_ptr<Particulars> particulars_;

@@ -70,11 +70,11 @@ SinglePeriodDefaultMetric::SinglePeriodDefaultMetric(const PortfolioInternal& po
                                                      const Handle<Correlation>& correlation)
     : correlation_(correlation), defaultedIndex_(portfolio.assets().size()),
       defaulted_(portfolio.assets().size()), toRecord_(portfolio.assets().size()), stretches_(kBatchSize),
-      months_(kBatchSize)
+      months_(portfolio.assets().size())
 {
     for (const auto& asset : portfolio.assets()) {
         assets_.push_back(asset.get());
-        searches_.push_back(&asset->defaultTerms().monthSearch);
+        defaultTerms_.push_back(&asset->defaultTerms());
         issuerIndex_.push_back(
             static_cast<std::uint32_t>(portfolio.issuerIndex(asset->getIssuer()->getId())));
         threshold_.push_back(asset->thresholdAtTerm());
@@ -83,6 +83,8 @@ SinglePeriodDefaultMetric::SinglePeriodDefaultMetric(const PortfolioInternal& po
     everyDefaultNeedsDraw_ = std::ranges::all_of(needsDraw_, [](std::uint8_t needs) { return needs != 0; });
     ownIssuers_ = IsIdentity(issuerIndex_);
     linkProjectsToSovereigns();
+    recordsWhenListed_ = everyDefaultNeedsDraw_ && links_.empty() &&
+                         std::ranges::all_of(assets_, &AssetInternal::recordsOnlyItsOwnLosses);
 }
 
 /// The first companion of a country stands for its sovereign.
@@ -104,11 +106,11 @@ void SinglePeriodDefaultMetric::linkProjectsToSovereigns()
 
 void SinglePeriodDefaultMetric::DetermineRatings(int /*period*/)
 {
-    const Latent latent = correlation_->draw();
-    findOwnDefaults(latent);
+    latent_ = correlation_->draw();
+    findOwnDefaults(latent_);
     amounts_ = {};
-    recordOwnDefaults(latent);
-    addSovereignLinkedDefaults(latent);
+    recordOwnDefaults(latent_);
+    addSovereignLinkedDefaults(latent_);
     listed_ = false;
     if (!sumsWhileRecording_)
         amounts_ = SumOfDefaults(defaultedAssets());
@@ -120,6 +122,8 @@ std::span<const AssetInternal* const> SinglePeriodDefaultMetric::defaultedAssets
         for (std::size_t position = 0; position < defaultedCount_; ++position)
             defaulted_[position] = assets_[defaultedIndex_[position]];
         listed_ = true;
+        if (recordsWhenListed_)
+            writeListedRecords();
     }
     return {defaulted_.data(), defaultedCount_};
 }
@@ -176,44 +180,47 @@ std::span<const std::uint32_t> SinglePeriodDefaultMetric::selectDefaultsToRecord
 
 void SinglePeriodDefaultMetric::recordOwnDefaults(Latent latent)
 {
-    std::span<const std::uint32_t> waiting = selectDefaultsToRecord();
-    sumsWhileRecording_ = links_.empty() && waiting.size() == defaultedCount_;
-    while (!waiting.empty()) {
-        const auto batch = FirstBatchOf(waiting);
-        waiting = waiting.subspan(batch.size());
-        recordBatch(batch, FirstBatchOf(waiting), latent);
+    const std::span<const std::uint32_t> toRecord = selectDefaultsToRecord();
+    sumsWhileRecording_ = links_.empty() && toRecord.size() == defaultedCount_;
+    for (std::size_t first = 0; first < toRecord.size(); first += kBatchSize) {
+        const auto batch = FirstBatchOf(toRecord.subspan(first));
+        const auto months = std::span(months_).subspan(first, batch.size());
+        findMonths(batch, FirstBatchOf(toRecord.subspan(first + batch.size())), latent, months);
+        if (recordsWhenListed_)
+            sumLosses(batch, months);
+        else
+            writeRecords(batch, months);
     }
 }
 
 /// Each step waits for memory that the step before asks for, so each goes through the whole batch in turn;
-/// the first also asks for the next batch's searches and records, and the second for the severities when the
-/// amounts are summed here.
-void SinglePeriodDefaultMetric::recordBatch(std::span<const std::uint32_t> batch,
-                                            std::span<const std::uint32_t> next, Latent latent)
+/// the first also asks for the next batch's terms, and for its records when they are written now.
+void SinglePeriodDefaultMetric::findMonths(std::span<const std::uint32_t> batch,
+                                           std::span<const std::uint32_t> next, Latent latent,
+                                           std::span<int> months)
 {
     for (std::size_t at = 0; at < batch.size(); ++at) {
         if (at < next.size()) {
-            Prefetch(searches_[next[at]], sizeof(DefaultMonthSearch));
-            assets_[next[at]]->prefetchRecord();
+            defaultTerms_[next[at]]->prefetch();
+            if (!recordsWhenListed_)
+                assets_[next[at]]->prefetchRecord();
         }
-        stretches_[at] = searches_[batch[at]]->stretchOf(drawOf(batch[at], latent));
+        stretches_[at] = defaultTerms_[batch[at]]->monthSearch.stretchOf(drawOf(batch[at], latent));
         PrefetchStretch(stretches_[at]);
     }
     for (std::size_t at = 0; at < batch.size(); ++at) {
-        months_[at] = DefaultMonthSearch::MonthIn(stretches_[at]);
-        assets_[batch[at]]->prefetchNotional(months_[at]);
-        if (sumsWhileRecording_)
-            assets_[batch[at]]->prefetchForLosses();
+        months[at] = DefaultMonthSearch::MonthIn(stretches_[at]);
+        Prefetch(defaultTerms_[batch[at]]->outstandingIn(months[at]));
     }
-    writeRecords(batch);
 }
 
 /// When the amounts are summed here, the batch's records are added once all are written, while they and
 /// their severities are at hand. A record may need a call, which would push the sums out of the registers.
-void SinglePeriodDefaultMetric::writeRecords(std::span<const std::uint32_t> batch)
+void SinglePeriodDefaultMetric::writeRecords(std::span<const std::uint32_t> batch,
+                                             std::span<const int> months)
 {
     for (std::size_t at = 0; at < batch.size(); ++at)
-        assets_[batch[at]]->applyDefault(months_[at], stretches_[at].draw);
+        assets_[batch[at]]->applyDefault(months[at], stretches_[at].draw);
     if (!sumsWhileRecording_)
         return;
     // A local copy, which the compiler need not write back after each record.
@@ -221,6 +228,27 @@ void SinglePeriodDefaultMetric::writeRecords(std::span<const std::uint32_t> batc
     for (const std::uint32_t asset : batch)
         sums.add(*assets_[asset]);
     amounts_ = sums;
+}
+
+/// What the records would add, from the shared terms alone: the same amounts, in the same order.
+void SinglePeriodDefaultMetric::sumLosses(std::span<const std::uint32_t> batch, std::span<const int> months)
+{
+    DefaultedAmounts sums = amounts_;
+    for (std::size_t at = 0; at < batch.size(); ++at) {
+        const AssetDefaultTerms& terms = *defaultTerms_[batch[at]];
+        sums.add(terms.notionalIn(months[at]), terms.lossSeverities);
+    }
+    amounts_ = sums;
+}
+
+/// The records that waited: every default of the trial was recorded in the batches, so each month lies at
+/// the default's own position.
+void SinglePeriodDefaultMetric::writeListedRecords() const
+{
+    for (std::size_t position = 0; position < defaultedCount_; ++position) {
+        const std::uint32_t asset = defaultedIndex_[position];
+        assets_[asset]->applyDefault(months_[position], drawOf(asset, latent_));
+    }
 }
 
 int SinglePeriodDefaultMetric::ownDefaultMonth(std::size_t asset, Latent latent) const

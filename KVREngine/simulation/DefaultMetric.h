@@ -56,9 +56,11 @@ private:
     std::size_t findOwnDefaultsFourAtATime(Latent latent, std::size_t& count);
     std::span<const std::uint32_t> selectDefaultsToRecord();
     void recordOwnDefaults(Latent latent);
-    void recordBatch(std::span<const std::uint32_t> batch, std::span<const std::uint32_t> next,
-                     Latent latent);
-    void writeRecords(std::span<const std::uint32_t> batch);
+    void findMonths(std::span<const std::uint32_t> batch, std::span<const std::uint32_t> next, Latent latent,
+                    std::span<int> months);
+    void writeRecords(std::span<const std::uint32_t> batch, std::span<const int> months);
+    void sumLosses(std::span<const std::uint32_t> batch, std::span<const int> months);
+    void writeListedRecords() const;
     void addSovereignLinkedDefaults(Latent latent);
 
     Handle<Correlation> correlation_;
@@ -66,7 +68,7 @@ private:
     // One entry per asset.
     std::vector<AssetInternal*> assets_;
     /// The blocks that every thread reads, so that a search is asked for without a look at the asset first.
-    std::vector<const DefaultMonthSearch*> searches_;
+    std::vector<const AssetDefaultTerms*> defaultTerms_;
     std::vector<std::uint32_t> issuerIndex_;
     std::vector<double> threshold_;
     std::vector<std::uint8_t> needsDraw_;
@@ -75,9 +77,15 @@ private:
     bool ownIssuers_ = false;
     /// As for a pool of amortising loans: then the defaults to record are all those found.
     bool everyDefaultNeedsDraw_ = false;
+    /// As for such a pool that no tranche holds: a default then changes its own record alone, and the sums
+    /// need only the shared terms. The records wait until a statistic lists the defaulted assets, and most
+    /// never do.
+    bool recordsWhenListed_ = false;
 
     std::vector<SovereignLink> links_;
 
+    /// The current trial's draws, which the records that wait still need.
+    Latent latent_;
     // The current trial: the first defaultedCount_ entries of each.
     UnsharedVector<std::uint32_t> defaultedIndex_;
     std::size_t defaultedCount_ = 0;
@@ -90,8 +98,9 @@ private:
     /// amounts are summed batch by batch as the records are written, in the same order.
     bool sumsWhileRecording_ = false;
     DefaultedAmounts amounts_;
-    /// The searches of one batch: where each month lies, then the month.
+    /// Where the months of one batch lie.
     UnsharedVector<DefaultMonthStretch> stretches_;
+    /// The months of the defaults to record, in their order; when the records wait, those of all defaults.
     UnsharedVector<int> months_;
 };
 
