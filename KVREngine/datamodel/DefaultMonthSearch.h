@@ -3,6 +3,7 @@
 #include "math/Curve.h"
 #include "platform/CacheLine.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -85,11 +86,12 @@ private:
     std::array<double, kFences> fences_{};
 };
 
-/// Asks for the cache lines of the stretch.
+/// Asks for the cache lines of the stretch: a search reads its first threshold and, of the others, none past
+/// its last.
 inline void PrefetchStretch(const DefaultMonthStretch& stretch)
 {
     Prefetch(stretch.thresholds);
-    Prefetch(stretch.thresholds + stretch.months);
+    Prefetch(stretch.thresholds + std::max(stretch.months, 1U) - 1);
 }
 
 } // namespace vkvr
