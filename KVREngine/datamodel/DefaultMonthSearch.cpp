@@ -1,5 +1,6 @@
 #include "datamodel/DefaultMonthSearch.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -67,7 +68,8 @@ Curve CountedThresholds(const Curve& thresholds, int lastMonth)
 }
 
 DefaultMonthSearch::DefaultMonthSearch(const Curve& counted, unsigned months)
-    : thresholds_(counted.values().data()), months_(months), stride_((months + kFences) / (kFences + 1))
+    : thresholds_(counted.values().data()), months_(months),
+      stride_(std::bit_ceil((months + kFences) / (kFences + 1)))
 {
     if (stride_ > 1U << kStretchSteps || counted.values().size() <= months)
         throw std::invalid_argument("a default month search over too many months");
