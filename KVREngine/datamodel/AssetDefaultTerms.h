@@ -4,7 +4,6 @@
 #include "platform/TrialMemory.h"
 #include "utils/RatingLevels.h"
 
-#include <cstddef>
 #include <memory>
 
 namespace vkvr {

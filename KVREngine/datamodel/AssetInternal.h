@@ -47,8 +47,8 @@ struct InternalAssetTerms {
 std::shared_ptr<const AssetDefaultTerms> MakeDefaultTerms(const InternalAssetTerms& terms, CurvePool& pool);
 
 /// An asset as one worker thread simulates it: fixed terms, and the record of its default in the current
-/// trial. The record is not reset between trials, so it means something only for an asset that has just
-/// defaulted.
+/// trial, which a metric may write only when it lists the defaulted assets. The record is not reset between
+/// trials, so it means something only for an asset that has just defaulted.
 ///
 /// An object of this class, or of a corporate asset or an SME loan, is one cache line: the record of a
 /// default, and what decides how it is written. A portfolio's copies of its assets are made one after the

@@ -29,12 +29,12 @@ struct DefaultMonthStretch {
     double draw;
 };
 
-/// The search for a default month in counted thresholds, in two steps that each read one or two cache lines:
-/// evenly spaced thresholds, kept here, tell the stretch of the curve in which the month lies, and a
-/// bisection of that stretch finds it. Without a branch, since no processor can guess who defaults when.
+/// The search for a default month in counted thresholds, in two steps: evenly spaced thresholds, kept here in
+/// two cache lines, tell the stretch of the curve in which the month lies, and a bisection of that stretch
+/// finds it. Without a branch, since no processor can guess who defaults when.
 ///
-/// A stretch is a power of two months long. Counted thresholds begin on a cache line, so a stretch of up to
-/// eight months lies in one line, and a longer one fills whole lines.
+/// A stretch is a power of two months long. In counted thresholds that begin on a cache line, as those of a
+/// portfolio do, a stretch of up to eight months lies in one line and a longer one fills whole lines.
 class alignas(kCacheLine) DefaultMonthSearch {
 public:
     static constexpr unsigned kFences = 14;

@@ -84,7 +84,7 @@ private:
 
     std::vector<SovereignLink> links_;
 
-    /// The current trial's draws, which the records that wait still need.
+    /// The current trial's draws, for the records written when the defaulted are listed.
     Latent latent_;
     // The current trial: the first defaultedCount_ entries of each.
     UnsharedVector<std::uint32_t> defaultedIndex_;
@@ -95,7 +95,7 @@ private:
     /// Room for those of the defaulted whose record depends on the draw.
     UnsharedVector<std::uint32_t> toRecord_;
     /// When every default of the trial is recorded in the batches and no link changes a record later, the
-    /// amounts are summed batch by batch as the records are written, in the same order.
+    /// amounts are summed batch by batch as the records are written, or as they would be, in the same order.
     bool sumsWhileRecording_ = false;
     DefaultedAmounts amounts_;
     /// Where the months of one batch lie.
