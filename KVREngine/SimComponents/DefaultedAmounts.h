@@ -19,12 +19,11 @@ struct DefaultedAmounts {
         notional += asset.getNotionalAtDefault();
         asset.addLossesTo(lost);
     }
-    /// Adds a default of this notional that loses the severities' shares of it, as its record would.
-    void add(double atDefault, const LevelVector& severities)
+    /// Adds a default of the asset with these terms and this notional, as its record would.
+    void add(const AssetDefaultTerms& terms, double atDefault)
     {
         notional += atDefault;
-        for (std::size_t level = 0; level < kRatingLevels; ++level)
-            lost[level] += severities[level] * atDefault;
+        terms.addLossesTo(lost, atDefault);
     }
 };
 

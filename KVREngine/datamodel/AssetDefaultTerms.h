@@ -27,6 +27,12 @@ struct alignas(kCacheLine) AssetDefaultTerms : InTrialMemory {
     }
     /// The notional outstanding in the month.
     double notionalIn(int month) const { return *outstandingIn(month) * notional; }
+    /// Adds, level by level, what a default loses of the amount at stake.
+    void addLossesTo(LevelVector& sums, double exposure) const
+    {
+        for (std::size_t level = 0; level < kRatingLevels; ++level)
+            sums[level] += lossSeverities[level] * exposure;
+    }
 
     /// Asks for every line that a default reads here.
     void prefetch() const { Prefetch(this, sizeof(AssetDefaultTerms)); }

@@ -136,9 +136,7 @@ public:
                 sums[level] += particulars_->specialLosses[level];
             return;
         }
-        const LevelVector& severities = shared_->lossSeverities;
-        for (std::size_t level = 0; level < kRatingLevels; ++level)
-            sums[level] += severities[level] * exposure_;
+        shared_->addLossesTo(sums, exposure_);
     }
 
     bool operator<(const AssetInternal& other) const { return getId() < other.getId(); }

@@ -236,7 +236,7 @@ void SinglePeriodDefaultMetric::sumLosses(std::span<const std::uint32_t> batch, 
     DefaultedAmounts sums = amounts_;
     for (std::size_t at = 0; at < batch.size(); ++at) {
         const AssetDefaultTerms& terms = *defaultTerms_[batch[at]];
-        sums.add(terms.notionalIn(months[at]), terms.lossSeverities);
+        sums.add(terms, terms.notionalIn(months[at]));
     }
     amounts_ = sums;
 }
